@@ -1,0 +1,1 @@
+"""Turns the sources under assets/ into what the game loads."""

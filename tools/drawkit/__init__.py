@@ -1,0 +1,1 @@
+"""The drawing kit: what the drawing scripts under assets/ import."""
