@@ -1,0 +1,61 @@
+#include "board/model/map_data_collect_block.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct GoalCodes {
+  CollectBlockType type;
+  std::array<std::string_view, 8> codes;
+};
+
+constexpr auto kGoalCodes = std::to_array<GoalCodes>({
+    {CollectBlockType::NormalRed, {"N1"}},
+    {CollectBlockType::NormalOrange, {"N2"}},
+    {CollectBlockType::NormalYellow, {"N3"}},
+    {CollectBlockType::NormalGreen, {"N4"}},
+    {CollectBlockType::NormalBlue, {"N5"}},
+    {CollectBlockType::NormalPurple, {"N6"}},
+    {CollectBlockType::RescueGingerMan, {"RB"}},
+    {CollectBlockType::BringDown, {"N0D"}},
+    {CollectBlockType::RockCandy, {"B", "B1", "B2"}},
+    {CollectBlockType::Crow, {"O4"}},
+    {CollectBlockType::RescueFriend, {"O5"}},
+    {CollectBlockType::Crunky, {"O2", "O2.1", "O2.2", "O2.3"}},
+    {CollectBlockType::ChocolateJail, {"O1"}},
+    {CollectBlockType::Jelly, {"J"}},
+    {CollectBlockType::Chameleon, {"N0R"}},
+    {CollectBlockType::PastryBag, {"O6"}},
+    {CollectBlockType::MagicalCrow, {"O7"}},
+    {CollectBlockType::MakeSimpleBomb, {"N0B"}},
+    {CollectBlockType::MakeHBomb, {"N0H"}},
+    {CollectBlockType::MakeVBomb, {"N0V"}},
+    {CollectBlockType::MakeCandyChip, {"N0L"}},
+    {CollectBlockType::MakeRainbowChip, {"N0W"}},
+    {CollectBlockType::DiggingCandy, {"O8"}},
+    {CollectBlockType::DiggingTreasure_G3, {"O8.3"}},
+    {CollectBlockType::DiggingTreasure_G2, {"O8.2"}},
+    {CollectBlockType::DiggingTreasure_G1, {"O8.1"}},
+    {CollectBlockType::OreoCracker, {"N0O"}},
+    {CollectBlockType::CarbonatedDrink, {"O11", "O11.1", "O11.2", "O11.3", "O11.4", "O11.5", "O11.6"}},
+    {CollectBlockType::PocketCandy, {"N0P"}},
+    {CollectBlockType::NumberChocolate, {"O13", "O13.0", "O13.1", "O13.2", "O13.3", "O13.4", "O13.5", "O13.6"}},
+});
+
+}  // namespace
+
+CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_view code) {
+  if (code.empty()) return CollectBlockType::Null;
+  for (const auto& [type, codes] : kGoalCodes) {
+    if (std::ranges::find(codes, code) != codes.end()) return type;
+  }
+  return CollectBlockType::Null;
+}
+
+std::string MapDataCollectBlock::GetJsonFormat() const {
+  if (blockType.empty() || count == 0) return {};
+  return fmt::format("{}:{}", blockType, count);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/model/board_enums.h"
+
+// One collect goal of a level.
+struct MapDataCollectBlock {
+  std::string blockType;  // the goal code as the table has it; empty in an unused goal slot
+  int count = 0;
+
+  // `Null` for an unused slot and for a code that names no goal.
+  CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
+  static CollectBlockType GetCollectBlockTypeFromString(std::string_view code);
+
+  std::string GetJsonFormat() const;
+
+  bool operator==(const MapDataCollectBlock&) const = default;
+};
