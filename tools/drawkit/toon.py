@@ -6,6 +6,7 @@ import zlib
 
 from .colour import PLUM, light, mix, shade
 
+WHITE = "#fffdf6"
 ROUND = 'stroke-linejoin="round" stroke-linecap="round"'
 
 
@@ -78,8 +79,8 @@ def fill(path, colour, opacity=1):
 
 
 def line(path, colour, width=2, opacity=1, dash=None):
-    dashes = f' stroke-dasharray="{dash}"' if dash else ""
-    return f'<path d="{path}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{opacity}" {ROUND}{dashes}/>'
+    stroke = f'stroke="{colour}" stroke-width="{width}" stroke-dasharray="{dash or "none"}"'
+    return f'<path d="{path}" fill="none" {stroke} opacity="{opacity}" {ROUND}/>'
 
 
 def _graded(path, kind, geometry, stops):
@@ -113,7 +114,8 @@ def clipped(path, *parts):
 
 def _filtered(primitives, parts):
     name = _id(primitives)
-    region = 'x="-50%" y="-50%" width="200%" height="200%" color-interpolation-filters="sRGB"'
+    region = 'filterUnits="userSpaceOnUse" x="-900" y="-900" width="1800" height="1800"'
+    region += ' color-interpolation-filters="sRGB"'
     return f'<filter id="{name}" {region}>{primitives}</filter><g filter="url(#{name})">{"".join(parts)}</g>'
 
 
@@ -123,8 +125,12 @@ def blurred(radius, *parts):
 
 def shadowed(*parts, drop=2, blur=1.2, opacity=0.35, colour=PLUM):
     """The parts over their own soft shadow."""
-    shadow = f'dx="0" dy="{drop}" stdDeviation="{blur}" flood-color="{colour}" flood-opacity="{opacity}"'
-    return _filtered(f"<feDropShadow {shadow}/>", parts)
+    shadow = (
+        f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur}"/><feOffset dy="{drop}" result="shape"/>'
+        f'<feFlood flood-color="{colour}" flood-opacity="{opacity}"/><feComposite in2="shape" operator="in"/>'
+        '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>'
+    )
+    return _filtered(shadow, parts)
 
 
 def ground_shadow(x, y, radius, opacity=0.45):
@@ -134,7 +140,7 @@ def ground_shadow(x, y, radius, opacity=0.45):
 def crescent(path, dx, dy, colour, opacity=1):
     """All that lies outside the path moved by (dx, dy): clipped to the path, a band along its far edge."""
     outside = f"M-2000-2000h4000v4000h-4000z{path}"
-    return f'<path d="{outside}" transform="translate({dx} {dy})" fill="{colour}" fill-rule="evenodd" opacity="{opacity}"/>'
+    return at(dx, dy, f'<path d="{outside}" fill="{colour}" fill-rule="evenodd" opacity="{opacity}"/>')
 
 
 def solid(path, colour, *details, depth=3, edge=2, outline=None, shadow=None):
@@ -154,9 +160,9 @@ def tube(path, colour, width, edge=2, outline=None):
 
 
 def shine(x, y, rx, ry, turn=-35, opacity=0.7):
-    return at(x, y, fill(oval(0, 0, rx, ry), "#fffdf6", opacity), turn=turn)
+    return at(x, y, fill(oval(0, 0, rx, ry), WHITE, opacity), turn=turn)
 
 
-def sparkle(x, y, size, colour="#fffdf6", opacity=1):
-    return at(x, y, fill("M0-10Q1.2-1.2 10 0Q1.2 1.2 0 10Q-1.2 1.2-10 0Q-1.2-1.2 0-10z", colour, opacity),
-              scale=size / 10)
+def sparkle(x, y, size, colour=WHITE, opacity=1):
+    points = "M0-10Q1.2-1.2 10 0Q1.2 1.2 0 10Q-1.2 1.2-10 0Q-1.2-1.2 0-10z"
+    return at(x, y, fill(points, colour, opacity), scale=size / 10)

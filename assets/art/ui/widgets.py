@@ -2,10 +2,9 @@
 
 from drawkit.colour import BLUE, CORAL, GOLD, GREEN, PANEL, PLUM, light, mix, shade
 from drawkit.picture import Picture, centred
-from drawkit.toon import (at, blurred, clipped, crescent, deepen, fill, glow, graded, ink, line, mirrored, oval, polar,
-                          polygon, radial, rect, shadowed, shine, solid, sparkle, star)
+from drawkit.toon import (WHITE, at, blurred, clipped, crescent, deepen, fill, glow, graded, ink, line, mirrored, oval,
+                          polar, polygon, radial, rect, shadowed, shine, solid, sparkle, star)
 
-WHITE = "#fffdf6"
 RED = "#f5334f"
 SAND = "#f1dcb4"
 TONES = {"green": GREEN, "blue": BLUE, "coral": CORAL, "orange": "#ff9a1f", "purple": "#9267ea", "grey": "#a9a6b8"}
