@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// A shipped picture, by name: `Sprite("ui/panel")`. Cheap to copy and valid for the life of the process.
+/// Its measures are known without a window; its pixels load when it is first drawn.
+class Sprite {
+ public:
+  /// No picture.
+  Sprite() = default;
+  /// An unknown name is reported as a failure and gives no picture, as the empty name does silently.
+  Sprite(std::string_view name);
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+
+  static bool Exists(std::string_view name);
+
+  explicit operator bool() const { return index >= 0; }
+  bool operator==(const Sprite&) const = default;
+
+  const std::string& Name() const;
+  /// In game units.
+  Vec2 Size() const;
+  /// Where the picture lies around its pivot.
+  Rect Bounds() const;
+  /// Whether a point, measured from the pivot, lies on what is drawn.
+  bool OutlineContains(Vec2 point) const;
+
+  /// Asks for the pixels to be loaded ahead of their first use.
+  void Preload() const;
+
+  /// Its place in the picture index; -1 for no picture.
+  int Index() const { return index; }
+
+ private:
+  int index = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Engine;
+
+struct DisplayOptions {
+  std::string title;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool offscreen = false;  ///< Draws with no window, display or sound.
+};
+
+struct FrameStatistics {
+  int drawCalls = 0;
+};
+
+/// The window, its drawing and the audio device. The game runs the same without one.
+/// At most one exists at a time; it is made before the engine and outlives it.
+class Display {
+ public:
+  /// Throws with one clear line when there is no display or no OpenGL ES 2.
+  explicit Display(const DisplayOptions& options);
+  ~Display();
+
+  /// In pixels.
+  Vec2 Size() const;
+
+  /// Draws what the cameras see and waits until it is drawn.
+  FrameStatistics DrawFrame();
+  /// Draws a frame and writes it as a PNG.
+  void SaveScreenshot(const std::filesystem::path& path);
+
+  /// The main loop: fixed steps with a capped catch-up, sleeping between frames and drawing nothing while minimised.
+  /// Returns when the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
+  void Run(Engine& engine);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace engine

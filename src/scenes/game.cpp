@@ -1,0 +1,3 @@
+#include "scenes/game.h"
+
+void StartGame() {}
