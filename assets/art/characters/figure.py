@@ -6,15 +6,16 @@ The joints' places are repeated in src/scenes/ui/character.cpp.
 from dataclasses import dataclass
 
 from art.characters import face as features
-from drawkit.colour import GOLD, light
+from drawkit.colour import GOLD, light, mix
 from drawkit.picture import Picture, centred
-from drawkit.toon import at, clipped, deepen, fill, glow, graded, line, oval, rect, solid
+from drawkit.toon import at, clipped, deepen, fill, glow, graded, ground_shadow, line, mirrored, oval, rect, solid
 
-NECK = (0, -200)  # from the hips
-SHOULDER = (46, -160)
+NECK = (0, -195)  # from the hips
+SHOULDER = (48, -159)
 ELBOW = (0, 70)  # from the shoulder, the arm hanging down
 PART_BOX = (-160, -240, 320, 500)
 DENSITY = 1.6
+SOLE = "#fff3df"
 
 
 @dataclass(frozen=True)
@@ -25,13 +26,18 @@ class Figure:
     back_hair: str
     head: str
     body: str
-    legs: str
     over_eyes: str  # glasses, a fringe
     portrait_colour: str
 
 
+def flushed(skin):
+    """Skin in shadow stays warm."""
+    return mix(skin, "#c8452e", 0.38)
+
+
 def flesh(path, skin, *details, depth=4):
-    return solid(path, skin, *details, depth=depth, edge=1.6, outline=deepen(skin, 0.85), shadow=deepen(skin, 0.36))
+    outline = deepen(flushed(skin), 0.6)
+    return solid(path, skin, *details, depth=depth, edge=1.5, outline=outline, shadow=flushed(skin))
 
 
 def ears(skin):
@@ -40,13 +46,13 @@ def ears(skin):
 
 
 def nose(skin, size=1):
-    bridge = line("M3-8Q10 0 7 3Q3 6-3 4", deepen(skin, 0.55), 2)
-    return at(5, -50, glow(2, 0, 10, deepen(skin, 0.3), 0.7), fill(oval(1, -2, 3, 2), light(skin, 0.7), 0.8), bridge,
+    bridge = line("M3-8Q10 0 7 3Q3 6-3 4", deepen(flushed(skin), 0.3), 2)
+    return at(5, -50, glow(2, 0, 10, flushed(skin), 0.7), fill(oval(1, -2, 3, 2), light(skin, 0.7), 0.8), bridge,
               scale=size)
 
 
 def neck(skin, width):
-    chin_shadow = fill(oval(3, -207, 30, 20), deepen(skin, 0.36), 0.7)
+    chin_shadow = fill(oval(3, -205, 30, 16), flushed(skin), 0.7)
     return flesh(f"M{-width}-220V-192Q{-width}-182-40-176L0-120L40-176Q{width}-182 {width}-192V-220z", skin, chin_shadow)
 
 
@@ -76,18 +82,15 @@ def arm(figure_skin, sleeve, shoulder_turn, elbow_turn):
     return at(0, 0, at(*ELBOW, forearm(figure_skin, False), turn=elbow_turn), upper_arm(sleeve), turn=shoulder_turn)
 
 
-def trousers(cloth, shoe, sole, hips):
-    """Legs from the hips down to the soles, 220 units below."""
-
-    def leg(side):
-        outline = f"M{hips}-20C{hips + 5} 40 46 120 42 182H11C8 130 3 80 0 44V-20z"
-        seams = line("M30 96Q22 102 14 98M34 106Q26 110 20 108", deepen(cloth, 0.5), 1.6, 0.6)
-        boot = solid("M12 188H40C44 198 64 198 65 214H9z", shoe, line("M36 199l6-4M43 203l5-4", sole, 2), edge=1.7)
-        boot += solid(rect(7, 211, 60, 9, 4), sole, depth=2, edge=1.5)
-        cuff = solid(rect(8, 176, 37, 15, 5), light(cloth, 0.35), outline=deepen(cloth, 0.8), edge=1.7)
-        return at(0, 0, boot, solid(outline, cloth, seams, depth=6, edge=1.7), cuff, flip=side < 0)
-
-    return glow(0, 220, 90, "#3a2352", 0.45, 0.14) + leg(-1) + leg(1)
+def trousers(top, cloth, shoe, *details):
+    """From `top`, a path that runs from the left hip over the waist to the right hip, down to the soles at y = 220."""
+    outline = f"{top}C56 50 46 120 42 182H11C9 130 5 80 0 30C-5 80-9 130-11 182H-42C-46 120-56 50-54-4z"
+    knees = mirrored(line("M32 96Q24 102 16 98M34 106Q27 110 22 108", deepen(cloth, 0.5), 1.6, 0.6))
+    boot = solid("M12 188H40C44 198 64 198 65 214H9z", shoe, line("M36 199l6-4M43 203l5-4", SOLE, 2), edge=1.7)
+    boot += solid(rect(7, 211, 60, 9, 4), SOLE, depth=2, edge=1.5)
+    cuff = solid(rect(8, 176, 37, 15, 5), light(cloth, 0.35), outline=deepen(cloth, 0.8), edge=1.7)
+    cloth_part = solid(outline, cloth, knees, *details, depth=8, edge=1.7)
+    return ground_shadow(0, 220, 90) + mirrored(boot) + cloth_part + mirrored(cuff)
 
 
 def whole_head(figure, expression):
@@ -97,7 +100,7 @@ def whole_head(figure, expression):
 
 
 def posed(figure, expression, shoulder_turn=-10, elbow_turn=8):
-    """The figure in one piece, without its legs."""
+    """The figure in one piece."""
     hand = at(*ELBOW, forearm(figure.face.skin, elbow_turn < -45), turn=elbow_turn)
     moving_arm = at(*SHOULDER, hand, upper_arm(figure.sleeve), turn=shoulder_turn)
     return at(*NECK, figure.back_hair) + moving_arm + figure.body + at(*NECK, whole_head(figure, expression))
@@ -106,7 +109,7 @@ def posed(figure, expression, shoulder_turn=-10, elbow_turn=8):
 def portrait(figure):
     window = oval(0, 0, 57)
     sky = graded(window, light(figure.portrait_colour, 0.6), figure.portrait_colour)
-    bust = clipped(window, at(-1, 142, posed(figure, "neutral"), scale=0.52))
+    bust = clipped(window, at(-1, 140, posed(figure, "neutral"), scale=0.52))
     return sky + bust + line(oval(0, 0, 59), "#96591f", 8.5) + line(oval(0, 0, 59), GOLD, 6) + line(
         oval(0, 0, 60), "#ffe7a0", 1.6)
 
@@ -118,7 +121,6 @@ def parts(figure):
         "head": figure.head,
         "over_eyes": figure.over_eyes,
         "body": figure.body,
-        "legs": figure.legs,
         "upper_arm": upper_arm(figure.sleeve),
         "forearm": forearm(face.skin, False),
         "forearm_open": forearm(face.skin, True),

@@ -6,7 +6,7 @@ from art.icons import things
 from drawkit.colour import CORAL, light
 from drawkit.toon import WHITE, at, deepen, fill, glow, ink, line, mirrored, oval, rect, solid, tube
 
-SKIN = "#ffcfa8"
+SKIN = "#ffd3ae"
 HAIR = "#b8532c"
 SCARF = "#ffc928"
 DENIM = "#4f8fd8"
@@ -36,7 +36,7 @@ def head():
     cheeks = glow(-33, -45, 19, "#ff7a86", 0.55, 0.75) + glow(43, -45, 16, "#ff7a86", 0.55, 0.8)
     spots = ((-34, -48), (-27, -45), (-21, -49), (33, -48), (40, -45), (45, -49))
     freckles = "".join(fill(oval(x, y, 1.1), deepen(SKIN, 0.55), 0.7) for x, y in spots)
-    fringe_shadow = at(1, 6, fill(SWEEP, deepen(SKIN, 0.3), 0.7), fill(SIDE_LOCK, deepen(SKIN, 0.3), 0.7))
+    fringe_shadow = at(1, 6, fill(SWEEP + SIDE_LOCK, figure.flushed(SKIN), 0.55))
     hoops = "".join(tube(oval(x, -41, 6, 9), SCARF, 2.6, 1) for x in (-58, 60))
     band = "M-74-104C-80-150-40-174 0-174C44-174 80-148 74-104C60-140 40-150 0-150C-40-150-62-136-74-104z"
     dots = "".join(fill(oval(x, y, 2.6), WHITE, 0.9) for x, y in ((-62, -143), (-44, -158), (-22, -166), (2, -167),
@@ -56,9 +56,9 @@ def head():
 def body():
     shirt = "M-22-184Q-44-180-52-166C-50-130-42-104-38-76H38C42-104 50-130 52-166Q44-180 22-184C20-156-18-156-22-184z"
     stripes = "".join(line(f"M-60 {y}Q0 {y + 10} 60 {y}", "#fff0dc", 5, 0.85) for y in range(-166, -70, 16))
-    dungarees = "M-29-136H31L35-92Q38-84 41-82C44-56 56-34 55 4Q0 14-55 4C-56-34-44-56-41-82Q-36-84-33-92z"
+    dungarees = "M-54-4C-54-34-44-56-41-82Q-36-84-33-92L-29-136H31L35-92Q38-84 41-82C44-56 54-34 54-4"
     thread = light(DENIM, 0.65)
-    seams = line("M-25-130H27M-42-72Q0-64 42-72M2-62V6M-48-36Q-28-38-26-62M49-36Q30-38 29-62", thread, 1.4, 0.9, "4 3")
+    seams = line("M-25-130H27M-42-72Q0-64 42-72M1-62V22M-48-36Q-28-38-26-62M49-36Q30-38 29-62", thread, 1.4, 0.9, "4 3")
     waist = line("M-42-78Q0-70 42-78", ink(DENIM), 1.6, 0.6)
     dabs = fill(oval(-30, -20, 6, 4) + oval(-20, -13, 2.4), "#7fe0cf") + fill(oval(32, -12, 4.5, 3.4), "#ffdf6e")
     strap = solid("M24-184L36-180L30-130H18z", DENIM, depth=2, edge=1.5) + solid(oval(24, -130, 5.5), SCARF, depth=1.5, edge=1.2)
@@ -68,7 +68,7 @@ def body():
         hand_on_hip + figure.neck(SKIN, 13)
         + solid(shirt, CORAL, stripes, depth=6, edge=1.7)
         + tube("M-22-183C-18-156 20-156 22-183", light(CORAL, 0.2), 4, 1.2)
-        + solid(dungarees, DENIM, seams, waist, dabs, depth=8, edge=1.7)
+        + figure.trousers(dungarees, DENIM, SCARF, seams, waist, dabs)
         + at(1, 0, mirrored(strap)) + pocket + at(2, -103, things.heart("#ff7a86"), scale=0.27)
     )
 
@@ -80,7 +80,6 @@ MAYA = figure.Figure(
     back_hair=back_hair(),
     head=head(),
     body=body(),
-    legs=figure.trousers(DENIM, SCARF, "#fff3df", hips=54),
     over_eyes=solid("M22-138C14-122 16-108 26-100C22-112 26-124 30-130z", HAIR, depth=1.5, edge=1.3),
     portrait_colour="#7fd8c8",
 )

@@ -5,13 +5,14 @@ from art.characters.face import Face
 from drawkit.colour import BLUE, CORAL, GREEN, light
 from drawkit.toon import WHITE, at, clipped, deepen, fill, glow, ink, line, mirrored, oval, polygon, rect, solid, tube
 
-SKIN = "#cf9062"
+SKIN = "#d99a68"
 HAIR = "#4a2c34"
 SHIRT = "#f6ecdf"
 WAISTCOAT = "#22a39a"
 TROUSERS = "#5a4f96"
+FRAME = "#2b6f8f"
 MUSTARD = "#ffbe2e"
-FACE = Face(SKIN, "#9a5a26", "#35202c", "#a4504a", brow_weight=6, eye_size=0.86, lashes=False)
+FACE = Face(SKIN, "#8a4a16", "#35202c", "#a4504a", brow_weight=6, eye_size=0.92, lashes=False)
 
 SKULL = "M-55-96C-57-158 58-158 58-96C59-72 60-50 53-33C45-12 24-1 5-1C-16-1-40-11-49-33C-56-50-55-72-55-96z"
 CURLS = (
@@ -28,7 +29,7 @@ BEARD = (
 def head():
     cheeks = glow(-33, -50, 17, "#e8605a", 0.4, 0.7) + glow(43, -50, 14, "#e8605a", 0.4, 0.8)
     beard = f'<path d="{BEARD}" fill="{light(HAIR, 0.04)}" fill-rule="evenodd"/>'
-    hair_shadow = at(1, 6, fill(CURLS, deepen(SKIN, 0.36), 0.7))
+    hair_shadow = at(1, 6, fill(CURLS, figure.flushed(SKIN), 0.7))
     places = ((-48, -128), (-30, -150), (-12, -134), (2, -162), (18, -138), (40, -154), (52, -126), (-58, -104))
     rings = "".join(at(x, y, line("M-8 3A8 8 0 0 1 7-4", light(HAIR, 0.3), 2.6, 0.8), turn=x * 0.5) for x, y in places)
     pencil = solid(rect(-3.5, -26, 7, 40, 1), MUSTARD, fill(rect(-4, -27, 8, 7), CORAL), depth=1.5, edge=1.2)
@@ -45,10 +46,10 @@ def head():
 def glasses():
     def lens(x):
         glass = oval(x, -68, 21.5, 20)
-        glint = clipped(glass, line(f"M{x + 4}-46L{x + 24}-72", WHITE, 6, 0.25))
-        return fill(glass, "#dff4ff", 0.12) + glint + tube(glass, "#e8a33a", 2.4, 0.9)
+        glint = clipped(glass, line(f"M{x + 4}-46L{x + 24}-72", WHITE, 5, 0.16))
+        return glint + tube(glass, FRAME, 2.6, 0.8)
 
-    return tube("M-43-72L-55-75M52-72L59-75M-1-71Q4.5-76 10-71", "#e8a33a", 2.4, 0.9) + lens(-22) + lens(31)
+    return tube("M-43-72L-55-75M52-72L59-75M-1-71Q4.5-76 10-71", FRAME, 2.6, 0.8) + lens(-22) + lens(31)
 
 
 def swatches():
@@ -77,7 +78,7 @@ def body():
     collar = solid("M0-172L17-194L28-183L17-160z", WHITE, depth=2, edge=1.4, outline=ink(SHIRT), shadow="#c9b6c9")
     wing = solid(polygon([(0, 0), (23, -13), (23, 13)], 5), MUSTARD, line("M6 0H15", ink(MUSTARD), 1.2, 0.6), depth=2, edge=1.4)
     tie = at(2, -167, mirrored(wing), solid(rect(-5, -6, 10, 12, 4), MUSTARD, depth=2, edge=1.4))
-    hips = solid("M-48-44H48Q53-20 52 4Q0 14-52 4Q-53-20-48-44z", TROUSERS, line("M2-30V8", ink(TROUSERS), 1.6), depth=7, edge=1.7)
+    hips = figure.trousers("M-54-4L-48-44H48L54-4", TROUSERS, "#b5683a", line("M1-30V24", ink(TROUSERS), 1.6))
     placket = line("M2-170V-100", deepen(SHIRT, 0.35), 1.4) + fill(oval(6, -144, 1.8) + oval(6, -126, 1.8), deepen(SHIRT, 0.5))
     sleeve, hand = swatch_arm()
     return (
@@ -93,7 +94,6 @@ THEO = figure.Figure(
     back_hair=solid(oval(1, -92, 61, 56), HAIR, outline="#28152a"),
     head=head(),
     body=body(),
-    legs=figure.trousers(TROUSERS, "#b5683a", "#ffe9bd", hips=51),
     over_eyes=glasses(),
     portrait_colour="#ffc96e",
 )
