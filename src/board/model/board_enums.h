@@ -2,7 +2,7 @@
 
 // The level tables and several lookup tables rely on the numbers in this file.
 
-// The kind of a piece.
+/// The kind of a piece.
 enum class ChipType {
   None = 0,
   SimpleChip = 1,
@@ -22,7 +22,7 @@ enum class ChipType {
   Empty = 15,
 };
 
-// The special kind that a cell of the board model gives to its piece.
+/// The special kind that a cell of the board model gives to its piece.
 enum class Powerup {
   None = 0,
   SimpleBomb = 1,
@@ -40,7 +40,7 @@ enum class Powerup {
   OreoCracker = 13,
 };
 
-// The direction in which a cell's piece falls.
+/// The direction in which a cell's piece falls.
 enum class DropDirection {
   Down = 0,
   Right = 1,
@@ -48,7 +48,7 @@ enum class DropDirection {
   Up = 3,
 };
 
-// The goal mode of a level.
+/// The goal mode of a level.
 enum class GoalTarget {
   NotAssign = -1,
   Score = 0,
@@ -65,7 +65,7 @@ enum class GoalTarget {
   Max = 11,
 };
 
-// What a collect goal counts. The first six values are the colour ids.
+/// What a collect goal counts. The first six values are the colour ids.
 enum class CollectBlockType {
   Null = -1,
   NormalRed = 0,
@@ -102,7 +102,7 @@ enum class CollectBlockType {
   Max = 31,
 };
 
-// An event that scores.
+/// An event that scores.
 enum class ScoreType {
   None = -1,
   Match3 = 0,
@@ -130,7 +130,7 @@ enum class ScoreType {
   Max = 22,
 };
 
-// The width and height, in cells, of a figure hidden under the tiles.
+/// The width and height, in cells, of a figure hidden under the tiles.
 enum class RescueGingerManSize {
   Null = 0,
   Size1x2 = 1,
@@ -143,7 +143,7 @@ enum class RescueGingerManSize {
   Size8x4 = 8,
 };
 
-// The kind of an obstacle. Within a family the values count up by colour or by hit points.
+/// The kind of an obstacle. Within a family the values count up by colour or by hit points.
 enum class IBlockType {
   None = 0,
   ChocolateJail = 1,
@@ -223,21 +223,21 @@ enum class IBlockType {
   NumberChocolate_6 = 75,
 };
 
-// The kind `steps` places after `first` in its family.
+/// The kind `steps` places after `first` in its family.
 constexpr IBlockType operator+(IBlockType first, int steps) {
   return static_cast<IBlockType>(static_cast<int>(first) + steps);
 }
 
-// How many places `type` comes after `first`.
+/// How many places `type` comes after `first`.
 constexpr int operator-(IBlockType type, IBlockType first) { return static_cast<int>(type) - static_cast<int>(first); }
 
 constexpr bool IsBetween(IBlockType type, IBlockType first, IBlockType last) { return type >= first && type <= last; }
 
 namespace Utils {
 
-// `Null` when no figure has that size.
+/// `Null` when no figure has that size.
 RescueGingerManSize GetRescueGingerManSize(int w, int h);
-// Both are 0 for `Null`.
+/// Both are 0 for `Null`.
 int GetRescueGingerManSizeWidth(RescueGingerManSize size);
 int GetRescueGingerManSizeHeight(RescueGingerManSize size);
 

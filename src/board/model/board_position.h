@@ -2,7 +2,7 @@
 
 #include <compare>
 
-// A cell of the board: columns count from the left, rows from the bottom. Positions sort row by row.
+/// A cell of the board: columns count from the left, rows from the bottom. Positions sort row by row.
 struct BoardPosition {
   int y = 0;
   int x = 0;

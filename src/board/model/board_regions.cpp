@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/spawn_pool.h"
+
 std::vector<BoardPosition> CellRect::Cells() const {
   std::vector<BoardPosition> cells;
   for (int x = left; x <= Right(); ++x) {
@@ -10,7 +12,12 @@ std::vector<BoardPosition> CellRect::Cells() const {
   return cells;
 }
 
-void MapDataRegion::ClearEffects() {}
+void MapDataRegion::ClearEffects() {
+  for (const auto& effect : listEffects) {
+    if (effect) engine::SpawnPool::Despawn(*effect);
+  }
+  listEffects.clear();
+}
 
 void MapDataMovingSlot::InitForGamePlay() {
   isTrigger = false;

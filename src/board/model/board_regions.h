@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "board/model/board_position.h"
+#include "engine/base/ref.h"
 
-// A rectangle of cells that runs right and down from its top-left cell.
+namespace engine {
+class Entity;
+}
+
+/// A rectangle of cells that runs right and down from its top-left cell.
 struct CellRect {
   int left = 0;
   int top = 0;
@@ -16,26 +21,27 @@ struct CellRect {
   constexpr int Bottom() const { return top - height + 1; }
   constexpr bool Contains(int x, int y) const { return x >= left && x <= Right() && y <= top && y >= Bottom(); }
 
-  // Column by column from the left, each column from the top.
+  /// Column by column from the left, each column from the top.
   std::vector<BoardPosition> Cells() const;
 };
 
-// A part of the board that moves after a turn in which one of its cells was crushed.
+/// A part of the board that moves after a turn in which one of its cells was crushed.
 class MapDataRegion {
  public:
-  // Gives the pieces of the region's frame back to their pool.
+  /// Gives the pieces of the region's frame back to their pool.
   void ClearEffects();
 
   void TurnStartGamePlay() { isTrigger = false; }
   bool IsTriggerOnGamePlay() const { return isTrigger; }
 
   bool isTrigger = false;
+  std::vector<engine::Ref<engine::Entity>> listEffects;  ///< The pieces of its frame.
 
  protected:
   void TriggerIfInside(const CellRect& area, int x, int y) { isTrigger = isTrigger || area.Contains(x, y); }
 };
 
-// A rectangle of cells that slides between two places.
+/// A rectangle of cells that slides between two places.
 class MapDataMovingSlot : public MapDataRegion {
  public:
   MapDataMovingSlot(int sx, int sy, int tx, int ty, int w, int h)
@@ -43,7 +49,7 @@ class MapDataMovingSlot : public MapDataRegion {
 
   CellRect StartArea() const { return {startX, startY, width, height}; }
   CellRect TargetArea() const { return {targetX, targetY, width, height}; }
-  // Where the region stands now.
+  /// Where the region stands now.
   CellRect Area() const { return isMoveReverse ? TargetArea() : StartArea(); }
 
   void InitForGamePlay();
@@ -58,10 +64,10 @@ class MapDataMovingSlot : public MapDataRegion {
   int targetY;
   int width;
   int height;
-  bool isMoveReverse = false;  // the region stands at its target
+  bool isMoveReverse = false;  ///< The region stands at its target.
 };
 
-// A square of cells that turns by a quarter.
+/// A square of cells that turns by a quarter.
 class MapDataRotationSlot : public MapDataRegion {
  public:
   MapDataRotationSlot(bool grid, int x, int y, int sideLength, bool clockwise)
@@ -78,5 +84,5 @@ class MapDataRotationSlot : public MapDataRegion {
   int centerY;
   int size;
   bool isClockwork;
-  bool isGrid;  // the size is even, so the square turns about the lower left corner of its centre cell
+  bool isGrid;  ///< The size is even, so the square turns about the lower left corner of its centre cell.
 };

@@ -8,24 +8,24 @@
 inline constexpr int kScriptedDropCount = 7;
 inline constexpr int kWeightedDropCount = 27;
 
-// A piece that a generator drops.
+/// A piece that a generator drops.
 struct MapDataDropBlock {
   ChipType chipType = ChipType::SimpleChip;
-  int chipColor = 0;  // 1 to 6, or 0 for none in particular
+  int chipColor = 0;  ///< 1 to 6, or 0 for none in particular.
 
   bool IsRandomValue() const { return chipType == ChipType::SimpleChip && chipColor == 0; }
 
   bool operator==(const MapDataDropBlock&) const = default;
 };
 
-// A piece that a special generator may drop; at weight 0 it never does.
+/// A piece that a special generator may drop; at weight 0 it never does.
 struct MapDataDropProbBlock : MapDataDropBlock {
   int prob = 0;
 
   bool operator==(const MapDataDropProbBlock&) const = default;
 };
 
-// The first pieces of a generator, in order. Plain pieces of random colours follow them.
+/// The first pieces of a generator, in order. Plain pieces of random colours follow them.
 struct MapDataGeneratorDrop {
   int generatorParseX = 0;
   int generatorParseY = 0;
@@ -37,15 +37,15 @@ struct MapDataGeneratorDrop {
   bool operator==(const MapDataGeneratorDrop&) const = default;
 };
 
-// The weighted list of a special generator. Entry i stands for `MapBoardData::blockListNames[i]`.
+/// The weighted list of a special generator. Entry i stands for `MapBoardData::blockListNames[i]`.
 struct MapDataGeneratorSpecialDrop {
   int generatorParseX = 0;
   int generatorParseY = 0;
   std::array<MapDataDropProbBlock, kWeightedDropCount> dropBlocks{};
-  int totalProb = 0;  // set when the board is built
+  int totalProb = 0;  ///< Set when the board is built.
 
   int SumOfWeights() const;
-  // The entry that a draw in [0, totalProb) selects, or null.
+  /// The entry that a draw in [0, totalProb) selects, or null.
   const MapDataDropProbBlock* EntryAt(int draw) const;
   std::string GetJsonFormat() const;
 

@@ -13,7 +13,7 @@ inline constexpr int kBoardCellCount = kBoardWidth * kBoardHeight;
 
 constexpr bool IsInsideBoard(int x, int y) { return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight; }
 
-// Every position of the board, column by column from the left and each column from the bottom.
+/// Every position of the board, column by column from the left and each column from the bottom.
 inline constexpr auto kBoardCells = [] {
   std::array<BoardPosition, kBoardCellCount> cells;
   for (int i = 0; i < kBoardCellCount; ++i) {
@@ -22,7 +22,7 @@ inline constexpr auto kBoardCells = [] {
   return cells;
 }();
 
-// One value for each cell, read as `grid(x, y)`. A cell outside the grid throws.
+/// One value for each cell, read as `grid(x, y)`. A cell outside the grid throws.
 template <typename T>
 class Grid {
  public:
@@ -41,7 +41,7 @@ class Grid {
   bool operator==(const Grid&) const = default;
 
  private:
-  // Wrapped so that a grid of bool hands out real references.
+  /// Wrapped so that a grid of bool hands out real references.
   struct Cell {
     T value;
     bool operator==(const Cell&) const = default;

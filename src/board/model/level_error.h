@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-// Why a level cannot be built from its rows. `what()` names the level, the field and the reason.
+/// Why a level cannot be built from its rows. `what()` names the level, the field and the reason.
 class LevelError : public std::runtime_error {
  public:
   LevelError(int levelId, const std::string& fieldName, const std::string& why)

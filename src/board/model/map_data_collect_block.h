@@ -5,12 +5,12 @@
 
 #include "board/model/board_enums.h"
 
-// One collect goal of a level.
+/// One collect goal of a level.
 struct MapDataCollectBlock {
-  std::string blockType;  // the goal code as the table has it; empty in an unused goal slot
+  std::string blockType;  ///< The goal code as the table has it; empty in an unused goal slot.
   int count = 0;
 
-  // `Null` for an unused slot and for a code that names no goal.
+  /// `Null` for an unused slot and for a code that names no goal.
   CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
   static CollectBlockType GetCollectBlockTypeFromString(std::string_view code);
 

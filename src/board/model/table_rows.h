@@ -4,7 +4,7 @@
 
 // The members are named after their JSON keys. docs/levels.md gives the grammar of the texts.
 
-// One row of the level table, "LevelData.txt".
+/// One row of the level table, "LevelData.txt".
 struct PacketGameLevelData {
   int arrival_time = 0;
   std::string collect_data;
@@ -15,7 +15,7 @@ struct PacketGameLevelData {
   int move_count = 0;
 };
 
-// One row of the board table, "MapData.txt".
+/// One row of the board table, "MapData.txt".
 struct PacketGameMapData {
   std::string board_data;
   std::string drop;

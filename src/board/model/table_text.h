@@ -8,16 +8,16 @@
 
 #include "board/model/level_error.h"
 
-// What the readers and writers of the level tables' texts share.
+/// What the readers and writers of the level tables' texts share.
 namespace table_text {
 
-// A text that breaks the grammar. `ReadField` adds the level and the field.
+/// A text that breaks the grammar. `ReadField` adds the level and the field.
 class Malformed : public std::runtime_error {
  public:
   Malformed(std::string_view text, std::string_view problem);
 };
 
-// Hands a field's text to `read`, unless it says nothing.
+/// Hands a field's text to `read`, unless it says nothing.
 template <typename Reader>
 void ReadField(int level, const char* field, std::string_view text, Reader read) {
   if (text.empty() || text == "NULL") return;
@@ -28,18 +28,18 @@ void ReadField(int level, const char* field, std::string_view text, Reader read)
   }
 }
 
-// Keeps empty parts, so there is always at least one.
+/// Keeps empty parts, so there is always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
-// Adds `part` to a separated list, unless it is empty.
+/// Adds `part` to a separated list, unless it is empty.
 void Append(std::string& list, char separator, std::string_view part);
 
-// A decimal 32-bit integer, with an optional sign and blanks around it.
+/// A decimal 32-bit integer, with an optional sign and blanks around it.
 std::optional<int> ParseInt(std::string_view text);
 
 inline int LenientInt(std::string_view text) { return ParseInt(text).value_or(0); }
 
-// Any character that is no digit counts as 0.
+/// Any character that is no digit counts as 0.
 constexpr int Digit(char character) { return character >= '0' && character <= '9' ? character - '0' : 0; }
 
 }  // namespace table_text

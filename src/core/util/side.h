@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 
-// One of the eight directions on the board. x grows to the right and y upwards.
+/// One of the eight directions on the board. x grows to the right and y upwards.
 enum class Side { Null, Top, Bottom, Right, Left, TopRight, TopLeft, BottomRight, BottomLeft };
 
-// One value for each side, `Side::Null` included.
+/// One value for each side, `Side::Null` included.
 template <typename T>
 class SideMap {
  public:
@@ -19,7 +19,7 @@ class SideMap {
 
 namespace Utils {
 
-// Rules that visit neighbours depend on the order of these lists.
+/// Rules that visit neighbours depend on the order of these lists.
 inline constexpr std::array allSides{Side::Top,     Side::Bottom,   Side::Right,       Side::Left,
                                      Side::TopLeft, Side::TopRight, Side::BottomRight, Side::BottomLeft};
 inline constexpr std::array straightSides{Side::Top, Side::Bottom, Side::Right, Side::Left};
@@ -57,14 +57,14 @@ constexpr int SideOffsetY(Side side) { return detail::TraitsOf(side).y; }
 constexpr Side MirrorSide(Side side) { return detail::TraitsOf(side).mirror; }
 constexpr bool IsDiagonalSide(Side side) { return SideOffsetX(side) != 0 && SideOffsetY(side) != 0; }
 
-// The left-or-right part of a side; `Null` when it has none.
+/// The left-or-right part of a side; `Null` when it has none.
 constexpr Side SideHorizontal(Side side) {
   const int x = SideOffsetX(side);
   if (x == 0) return Side::Null;
   return x > 0 ? Side::Right : Side::Left;
 }
 
-// The top-or-bottom part of a side; `Null` when it has none.
+/// The top-or-bottom part of a side; `Null` when it has none.
 constexpr Side SideVertical(Side side) {
   const int y = SideOffsetY(side);
   if (y == 0) return Side::Null;
