@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "scenes/ui/texts.h"
+
+namespace ui {
+
+constexpr Vec2 kButtonSize{200, 64};
+
+struct ButtonLook {
+  Tone tone = Tone::Green;
+  std::optional<Words> label;
+  Sprite icon;                 ///< Before the label, or alone in the middle.
+  std::optional<Words> price;  ///< After the label, behind `currency`.
+  Sprite currency;
+  double textSize = 0;  ///< 0 suits the button's height.
+};
+
+/// A part that the look does not ask for is empty.
+struct ButtonParts {
+  Ref<Button> button;
+  Ref<Entity> face;  ///< What is added to it dips with the button.
+  Ref<Image> background;
+  Ref<Text> label;
+  Ref<Image> icon;
+  Ref<Text> price;
+  Ref<Image> currency;
+};
+
+/// A long or square button, `kButtonSize` unless the placement has a size. One with a real-money price has it as its
+/// label: `{.label = ""}`; one with a price in gems is `{.price = "20", .currency = "icons/gem"}`.
+ButtonParts AddButton(Entity& parent, std::string name, Placement placement, const ButtonLook& look);
+/// A round button with an icon, 64 across unless the placement has a size.
+ButtonParts AddRoundButton(Entity& parent, std::string name, Placement placement, Tone tone, Sprite icon);
+/// A button that is only a picture, which is its `background`.
+ButtonParts AddPictureButton(Entity& parent, std::string name, Placement placement, Sprite picture);
+/// A button with an empty face, for a look of the caller's own such as a card.
+ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement);
+/// The coral cross, named "close", on the parent's top right corner.
+Button& AddCloseButton(Entity& parent, Vec2 fromCorner = {-18, -18});
+
+}  // namespace ui

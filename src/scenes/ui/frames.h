@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "scenes/ui/texts.h"
+
+namespace ui {
+
+/// Cream in a gold rim, which takes about 14 units on each side. It stops the pointer.
+Image& AddPanel(Entity& parent, std::string name, const Placement& placement);
+/// A sand-coloured hollow in a panel.
+Image& AddInset(Entity& parent, std::string name, const Placement& placement);
+/// A raised tile: "ui/card", or "ui/card_gold", "_blue", "_green" or "_purple".
+Image& AddCard(Entity& parent, std::string name, const Placement& placement, Sprite look = "ui/card");
+
+/// A title on a ribbon that straddles the parent's top edge. The ribbon is the text's parent.
+Text& AddRibbon(Entity& parent, const Words& title, double width, Tone tone = Tone::Coral);
+
+enum class Tail { None, Down, Up, Left, Right };
+/// A speech bubble. Its child "tail" lies `tailOffset` from the middle of that side, to the right or upward.
+Image& AddBubble(Entity& parent, std::string name, const Placement& placement, Tail tail, double tailOffset = 0);
+
+struct PopupLook {
+  std::optional<Words> title;
+  Vec2 size{480, 380};  ///< Up to 900 x 470 fits every window.
+  Vec2 at{0, -10};
+  Tone tone = Tone::Coral;
+  bool closeButton = true;
+};
+
+struct PopupFrame {
+  Entity& main;  ///< The panel, named "main". Content goes on it, from 44 units below its top.
+  Ref<Text> title;
+  Ref<Button> close;
+};
+
+/// The standard popup: a panel with its title ribbon and close button.
+PopupFrame AddPopupFrame(Entity& parent, const PopupLook& look);
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "scenes/ui/palette.h"
+
+namespace ui {
+
+/// A picture stretched over the placement, or at its own size if the placement has none.
+Image& AddImage(Entity& parent, std::string name, Sprite sprite, const Placement& placement = {});
+/// A picture fitted into a square.
+Image& AddIcon(Entity& parent, std::string name, Sprite sprite, Vec2 at, double size);
+/// A picture at its own size with its own pivot on `at`, such as the hand's fingertip or the tip of a pin.
+SpriteRenderer& AddPivoted(Entity& parent, std::string name, Sprite sprite, Vec2 at = {});
+
+/// A colour over the whole parent, which stops the pointer.
+Image& AddDim(Entity& parent, Color color = kDim);
+/// A picture that covers the whole parent at any shape of window, cropped and never squeezed. It stops the pointer.
+Image& AddBackdrop(Entity& parent, Sprite sprite);
+
+/// A soft round light.
+Image& AddGlow(Entity& parent, Vec2 at, double size, Color color = kSunshine);
+/// Rays behind a prize. Pass `turning = false` where a component turns them itself.
+Image& AddRays(Entity& parent, Vec2 at, double size, Color color = kSunshine, bool turning = true);
+/// A few stars that twinkle in turn within `area`.
+Entity& AddTwinkles(Entity& parent, Vec2 at, Vec2 area, int count = 5);
+
+}  // namespace ui
