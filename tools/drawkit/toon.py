@@ -41,9 +41,7 @@ def oval(x, y, rx, ry=None):
 
 def rect(x, y, width, height, r=0):
     across, down, arc = width - 2 * r, height - 2 * r, f"a{r} {r} 0 0 1"
-    return (
-        f"M{x + r} {y}h{across}{arc} {r} {r}v{down}{arc} {-r} {r}h{-across}{arc} {-r} {-r}v{-down}{arc} {r} {-r}z"
-    )
+    return f"M{x + r} {y}h{across}{arc} {r} {r}v{down}{arc} {-r} {r}h{-across}{arc} {-r} {-r}v{-down}{arc} {r} {-r}z"
 
 
 def polygon(points, rounding=0):

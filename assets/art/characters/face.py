@@ -77,7 +77,9 @@ def brows(face, expression):
 
 
 def _open_mouth(face, outline, tongue_y, teeth_y):
-    inside = fill(oval(1, tongue_y, 10, 6.5), "#f4738a") + fill(f"M-24-14H24V{teeth_y - 2}Q0 {teeth_y + 3}-24 {teeth_y - 2}z", WHITE)
+    inside = fill(oval(1, tongue_y, 10, 6.5), "#f4738a") + fill(
+        f"M-24-14H24V{teeth_y - 2}Q0 {teeth_y + 3}-24 {teeth_y - 2}z", WHITE
+    )
     return line(outline, face.lips, 4.6) + fill(outline, THROAT) + clipped(outline, inside)
 
 

@@ -47,20 +47,26 @@ def ears(skin):
 
 def nose(skin, size=1):
     bridge = line("M3-8Q10 0 7 3Q3 6-3 4", deepen(flushed(skin), 0.3), 2)
-    return at(5, -50, glow(2, 0, 10, flushed(skin), 0.7), fill(oval(1, -2, 3, 2), light(skin, 0.7), 0.8), bridge,
-              scale=size)
+    return at(
+        5, -50, glow(2, 0, 10, flushed(skin), 0.7), fill(oval(1, -2, 3, 2), light(skin, 0.7), 0.8), bridge, scale=size
+    )
 
 
 def neck(skin, width):
     chin_shadow = fill(oval(3, -205, 30, 16), flushed(skin), 0.7)
-    return flesh(f"M{-width}-220V-192Q{-width}-182-40-176L0-120L40-176Q{width}-182 {width}-192V-220z", skin, chin_shadow)
+    return flesh(
+        f"M{-width}-220V-192Q{-width}-182-40-176L0-120L40-176Q{width}-182 {width}-192V-220z", skin, chin_shadow
+    )
 
 
 def upper_arm(sleeve):
     """A sleeve rolled up to the elbow."""
     folds = line("M-8 50Q0 54 8 48M-10 20Q-6 30-9 38", deepen(sleeve, 0.45), 1.6, 0.6)
     cuff = solid(rect(-18, 57, 36, 17, 7), light(sleeve, 0.3), outline=deepen(sleeve, 0.8), edge=1.7)
-    return solid("M-18 0C-18-24 19-24 19 2C20 24 17 44 16 62H-15C-17 44-19 22-18 0z", sleeve, folds, depth=6, edge=1.7) + cuff
+    return (
+        solid("M-18 0C-18-24 19-24 19 2C20 24 17 44 16 62H-15C-17 44-19 22-18 0z", sleeve, folds, depth=6, edge=1.7)
+        + cuff
+    )
 
 
 def forearm(skin, is_open):
@@ -110,8 +116,13 @@ def portrait(figure):
     window = oval(0, 0, 57)
     sky = graded(window, light(figure.portrait_colour, 0.6), figure.portrait_colour)
     bust = clipped(window, at(-1, 140, posed(figure, "neutral"), scale=0.52))
-    return sky + bust + line(oval(0, 0, 59), "#96591f", 8.5) + line(oval(0, 0, 59), GOLD, 6) + line(
-        oval(0, 0, 60), "#ffe7a0", 1.6)
+    return (
+        sky
+        + bust
+        + line(oval(0, 0, 59), "#96591f", 8.5)
+        + line(oval(0, 0, 59), GOLD, 6)
+        + line(oval(0, 0, 60), "#ffe7a0", 1.6)
+    )
 
 
 def parts(figure):

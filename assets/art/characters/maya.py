@@ -4,7 +4,7 @@ from art.characters import figure
 from art.characters.face import Face
 from art.icons import things
 from drawkit.colour import CORAL, light
-from drawkit.toon import WHITE, at, deepen, fill, glow, ink, line, mirrored, oval, rect, solid, tube
+from drawkit.toon import WHITE, at, deepen, fill, glow, ink, line, mirrored, oval, solid, tube
 
 SKIN = "#ffd3ae"
 HAIR = "#b8532c"
@@ -39,11 +39,14 @@ def head():
     fringe_shadow = at(1, 6, fill(SWEEP + SIDE_LOCK, figure.flushed(SKIN), 0.55))
     hoops = "".join(tube(oval(x, -41, 6, 9), SCARF, 2.6, 1) for x in (-58, 60))
     band = "M-74-104C-80-150-40-174 0-174C44-174 80-148 74-104C60-140 40-150 0-150C-40-150-62-136-74-104z"
-    dots = "".join(fill(oval(x, y, 2.6), WHITE, 0.9) for x, y in ((-62, -143), (-44, -158), (-22, -166), (2, -167),
-                                                                   (26, -163), (48, -153), (64, -138)))
+    dots = "".join(
+        fill(oval(x, y, 2.6), WHITE, 0.9)
+        for x, y in ((-62, -143), (-44, -158), (-22, -166), (2, -167), (26, -163), (48, -153), (64, -138))
+    )
     shine = line("M-54-122C-44-140-24-148-6-146M-40-118Q-26-124-16-132", light(HAIR, 0.5), 3.6, 0.75)
     return (
-        figure.ears(SKIN) + hoops
+        figure.ears(SKIN)
+        + hoops
         + figure.flesh(SKULL, SKIN, cheeks, freckles, fringe_shadow, depth=5)
         + figure.nose(SKIN, 0.85)
         + solid(band, SCARF, dots, edge=1.7)
@@ -61,15 +64,22 @@ def body():
     seams = line("M-25-130H27M-42-72Q0-64 42-72M1-62V22M-48-36Q-28-38-26-62M49-36Q30-38 29-62", thread, 1.4, 0.9, "4 3")
     waist = line("M-42-78Q0-70 42-78", ink(DENIM), 1.6, 0.6)
     dabs = fill(oval(-30, -20, 6, 4) + oval(-20, -13, 2.4), "#7fe0cf") + fill(oval(32, -12, 4.5, 3.4), "#ffdf6e")
-    strap = solid("M24-184L36-180L30-130H18z", DENIM, depth=2, edge=1.5) + solid(oval(24, -130, 5.5), SCARF, depth=1.5, edge=1.2)
-    pocket = solid("M-15-118H19V-100Q19-88 2-86Q-15-88-15-100z", light(DENIM, 0.12), depth=2, edge=1.3, outline=ink(DENIM))
+    strap = solid("M24-184L36-180L30-130H18z", DENIM, depth=2, edge=1.5) + solid(
+        oval(24, -130, 5.5), SCARF, depth=1.5, edge=1.2
+    )
+    pocket = solid(
+        "M-15-118H19V-100Q19-88 2-86Q-15-88-15-100z", light(DENIM, 0.12), depth=2, edge=1.3, outline=ink(DENIM)
+    )
     hand_on_hip = at(-figure.SHOULDER[0], figure.SHOULDER[1], figure.arm(SKIN, CORAL, -36, 84), flip=True)
     return (
-        hand_on_hip + figure.neck(SKIN, 13)
+        hand_on_hip
+        + figure.neck(SKIN, 13)
         + solid(shirt, CORAL, stripes, depth=6, edge=1.7)
         + tube("M-22-183C-18-156 20-156 22-183", light(CORAL, 0.2), 4, 1.2)
         + figure.trousers(dungarees, DENIM, SCARF, seams, waist, dabs)
-        + at(1, 0, mirrored(strap)) + pocket + at(2, -103, things.heart("#ff7a86"), scale=0.27)
+        + at(1, 0, mirrored(strap))
+        + pocket
+        + at(2, -103, things.heart("#ff7a86"), scale=0.27)
     )
 
 

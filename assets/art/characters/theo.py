@@ -33,7 +33,9 @@ def head():
     places = ((-48, -128), (-30, -150), (-12, -134), (2, -162), (18, -138), (40, -154), (52, -126), (-58, -104))
     rings = "".join(at(x, y, line("M-8 3A8 8 0 0 1 7-4", light(HAIR, 0.3), 2.6, 0.8), turn=x * 0.5) for x, y in places)
     pencil = solid(rect(-3.5, -26, 7, 40, 1), MUSTARD, fill(rect(-4, -27, 8, 7), CORAL), depth=1.5, edge=1.2)
-    pencil += solid(polygon([(-3.5, 14), (3.5, 14), (0, 24)]), "#ffe9bd", fill(rect(-2, 20, 4, 5), HAIR), depth=0, edge=1)
+    pencil += solid(
+        polygon([(-3.5, 14), (3.5, 14), (0, 24)]), "#ffe9bd", fill(rect(-2, 20, 4, 5), HAIR), depth=0, edge=1
+    )
     return (
         figure.ears(SKIN)
         + figure.flesh(SKULL, SKIN, cheeks, hair_shadow, beard, depth=5)
@@ -61,7 +63,9 @@ def swatches():
 
 
 def swatch_arm():
-    fist = figure.flesh(rect(-15, -13, 30, 28, 11), SKIN, line("M2-5H15M2 2H15M2 8H14", deepen(SKIN, 0.7), 1.3), depth=3)
+    fist = figure.flesh(
+        rect(-15, -13, 30, 28, 11), SKIN, line("M2-5H15M2 2H15M2 8H14", deepen(SKIN, 0.7), 1.3), depth=3
+    )
     thumb = figure.flesh("M-13-2C-14-16-2-24 3-18C6-13-1-9-1-2z", SKIN, depth=2)
     lower = figure.flesh("M-82-90C-78-76-60-78-58-92L-84-126L-100-114z", SKIN)
     sleeve = at(-figure.SHOULDER[0], figure.SHOULDER[1], figure.upper_arm(SHIRT), turn=18)
@@ -76,14 +80,26 @@ def body():
     half = solid(front, WAISTCOAT, checks, welt, depth=5, edge=1.7)
     buttons = "".join(solid(oval(3, y, 4), MUSTARD, depth=1.2, edge=1) for y in (-96, -74, -52))
     collar = solid("M0-172L17-194L28-183L17-160z", WHITE, depth=2, edge=1.4, outline=ink(SHIRT), shadow="#c9b6c9")
-    wing = solid(polygon([(0, 0), (23, -13), (23, 13)], 5), MUSTARD, line("M6 0H15", ink(MUSTARD), 1.2, 0.6), depth=2, edge=1.4)
+    wing = solid(
+        polygon([(0, 0), (23, -13), (23, 13)], 5), MUSTARD, line("M6 0H15", ink(MUSTARD), 1.2, 0.6), depth=2, edge=1.4
+    )
     tie = at(2, -167, mirrored(wing), solid(rect(-5, -6, 10, 12, 4), MUSTARD, depth=2, edge=1.4))
     hips = figure.trousers("M-54-4L-48-44H48L54-4", TROUSERS, "#b5683a", line("M1-30V24", ink(TROUSERS), 1.6))
-    placket = line("M2-170V-100", deepen(SHIRT, 0.35), 1.4) + fill(oval(6, -144, 1.8) + oval(6, -126, 1.8), deepen(SHIRT, 0.5))
+    placket = line("M2-170V-100", deepen(SHIRT, 0.35), 1.4) + fill(
+        oval(6, -144, 1.8) + oval(6, -126, 1.8), deepen(SHIRT, 0.5)
+    )
     sleeve, hand = swatch_arm()
     return (
-        sleeve + figure.neck(SKIN, 16) + solid(shirt, SHIRT, placket, depth=6, edge=1.7) + hips
-        + at(2, 0, half, flip=True) + half + buttons + at(2, 0, mirrored(collar)) + tie + hand
+        sleeve
+        + figure.neck(SKIN, 16)
+        + solid(shirt, SHIRT, placket, depth=6, edge=1.7)
+        + hips
+        + at(2, 0, half, flip=True)
+        + half
+        + buttons
+        + at(2, 0, mirrored(collar))
+        + tie
+        + hand
     )
 
 

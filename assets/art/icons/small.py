@@ -2,10 +2,8 @@
 
 from art.icons import things
 from art.icons.things import RED, YELLOW
-from drawkit.colour import GREEN
 from drawkit.picture import Picture, centred
-from drawkit.toon import (WHITE, at, clipped, fill, glow, graded, ink, line, oval, polar, polygon, rect, shadowed,
-                          shine, solid, sparkle, star)
+from drawkit.toon import WHITE, at, fill, glow, graded, line, oval, polar, polygon, rect, shadowed, shine, solid, star
 
 DENSITY = 2  # icons are often shown larger than they are drawn
 SIGN_SHADOW = {"drop": 2, "blur": 0.7, "opacity": 0.5}
@@ -22,7 +20,9 @@ def plus_sign(colour=WHITE):
 def pin(colour, tool):
     drop = "M0-2C-4-10-8-12-13-14.5A29 29 0 1 1 13-14.5C8-12 4-10 0-2z"
     frame = line(drop, "#c99a5e", 2) + graded(drop, WHITE, WHITE, "#f0e2d6")
-    return frame + at(0, -40.5, solid(oval(0, 0, 24), colour, glow(-4, -6, 22, WHITE, 0.55), edge=0.7), at(0, 0, tool, scale=0.66))
+    return frame + at(
+        0, -40.5, solid(oval(0, 0, 24), colour, glow(-4, -6, 22, WHITE, 0.55), edge=0.7), at(0, 0, tool, scale=0.66)
+    )
 
 
 def hand():
@@ -61,8 +61,10 @@ def coloured_icons():
         "lock": things.padlock(),
         "check": things.tick(),
         "cross": solid(cross, RED, edge=1.7),
-        "alert": fill(oval(0, 0, 29), WHITE) + solid(oval(0, 0, 24.5), RED, edge=0)
-        + line("M0-13V2", WHITE, 7.5) + fill(oval(0, 13.5, 4.4), WHITE),
+        "alert": fill(oval(0, 0, 29), WHITE)
+        + solid(oval(0, 0, 24.5), RED, edge=0)
+        + line("M0-13V2", WHITE, 7.5)
+        + fill(oval(0, 13.5, 4.4), WHITE),
         "brush": things.brush(),
         "pointer": solid(arrow, YELLOW, shine(-5, -14, 8, 2, 90), edge=1.8),
     }
@@ -109,7 +111,8 @@ def signs():
         "quit": stroke("M-13-15A21 21 0 1 0 13-15M0-24V0", 7.5),
         "accept": stroke("M-20 2L-6 16L20-15", 11),
         "cancel": stroke("M-16-16L16 16M16-16L-16 16", 11),
-        "cart": stroke("M-26-21H-19L-11 12H19", 5) + shape(polygon([(-17, -15), (27, -15), (21, 5), (-12, 5)], 3))
+        "cart": stroke("M-26-21H-19L-11 12H19", 5)
+        + shape(polygon([(-17, -15), (27, -15), (21, 5), (-12, 5)], 3))
         + shape(oval(-8, 21, 4.5) + oval(16, 21, 4.5)),
         "eye": shape("M-29 0Q0-36 29 0Q0 36-29 0z" + oval(0, 0, 12) + oval(0, 0, 7)),
     }

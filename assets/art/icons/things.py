@@ -1,8 +1,8 @@
 """The small things that icons and illustrations share. Each is drawn about the origin and fits 60 units."""
 
 from drawkit.colour import BLUE, GREEN, light, mix
-from drawkit.toon import (WHITE, at, clipped, deepen, fill, glow, graded, ink, line, mirrored, oval, polar, polygon,
-                          rect, shine, solid, sparkle, star, tube)
+from drawkit.toon import at, mirrored, oval, polar, polygon, rect, star
+from drawkit.toon import WHITE, clipped, deepen, fill, glow, graded, ink, line, shine, solid, sparkle, tube
 
 YELLOW = "#ffc928"
 RED = "#f5334f"
@@ -82,14 +82,20 @@ def film():
     stripes = "".join(fill(f"M{x} -10h7l-5 12h-7z", "#4a3a82") for x in range(-18, 30, 14))
     board = solid(rect(-25, -11, 50, 36, 6), BLUE, edge=1.7)
     play = polygon([(-7, -4), (12, 7), (-7, 18)], 3)
-    clapper = at(-1, -14, solid(rect(-25, -9, 51, 10, 3), WHITE, stripes, depth=1.5, edge=1.6, outline="#33246a"), turn=-11)
+    clapper = at(
+        -1, -14, solid(rect(-25, -9, 51, 10, 3), WHITE, stripes, depth=1.5, edge=1.6, outline="#33246a"), turn=-11
+    )
     return board + line(play, ink(BLUE), 3, 0.6) + fill(play, WHITE) + clapper
 
 
 def hammer():
-    grip = solid(rect(-5.5, 11, 11, 21, 4.5), RED, line("M-6 17H6M-6 22H6M-6 27H6", ink(RED), 1, 0.5), depth=2, edge=1.5)
+    grip = solid(
+        rect(-5.5, 11, 11, 21, 4.5), RED, line("M-6 17H6M-6 22H6M-6 27H6", ink(RED), 1, 0.5), depth=2, edge=1.5
+    )
     handle = solid(rect(-4, -16, 8, 44, 3), WOOD, depth=2, edge=1.5)
-    head = solid(rect(-17, -26, 34, 19, 3), STEEL, fill(rect(-17, -23, 34, 3.5), WHITE, 0.8), edge=1.6, outline="#4a4a86")
+    head = solid(
+        rect(-17, -26, 34, 19, 3), STEEL, fill(rect(-17, -23, 34, 3.5), WHITE, 0.8), edge=1.6, outline="#4a4a86"
+    )
     cap = solid(rect(13, -28, 9, 23, 3.5), YELLOW, depth=2, edge=1.5)
     return at(-2, 1.5, handle, grip, head, cap, at(-35, 0, cap), turn=38, scale=0.92)
 
@@ -135,7 +141,9 @@ def shuffle():
 def moves_token():
     """Two arrows that chase each other around a blue token."""
     arc = line("M-21-7A22 22 0 0 1 13-18", WHITE, 3.4) + fill(polygon([(21, -9), (17, -23), (8, -13)], 1), WHITE)
-    return solid(oval(0, 0, 28), BLUE, edge=1.7) + fill(oval(0, 0, 17), deepen(BLUE, 0.3)) + arc + at(0, 0, arc, turn=180)
+    return (
+        solid(oval(0, 0, 28), BLUE, edge=1.7) + fill(oval(0, 0, 17), deepen(BLUE, 0.3)) + arc + at(0, 0, arc, turn=180)
+    )
 
 
 def tick(colour=GREEN):
@@ -158,7 +166,9 @@ def padlock():
 
 
 def brush():
-    handle = solid("M-4 0C-4-8-6-14-5-25Q0-33 5-25C6-14 4-8 4 0z", WOOD, fill(oval(0, -23, 1.8), ink(WOOD)), depth=2, edge=1.5)
+    handle = solid(
+        "M-4 0C-4-8-6-14-5-25Q0-33 5-25C6-14 4-8 4 0z", WOOD, fill(oval(0, -23, 1.8), ink(WOOD)), depth=2, edge=1.5
+    )
     paint = fill("M-16 20q4-5 8 0t8-1t8 0t8-1V34H-16z", "#2fc4b2")
     hairs = line("M-7 8V19M0 8V17M7 8V18", "#c9a36a", 1)
     bristles = solid("M-13 6H13L14 28Q0 32-14 28z", "#ffe9bd", hairs, paint, depth=2, edge=1.5, outline="#6b4a4a")

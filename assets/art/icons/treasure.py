@@ -6,8 +6,8 @@ from art.icons import things
 from art.icons.things import RED, STEEL, VIOLET, WOOD, YELLOW
 from drawkit.colour import BLUE, CORAL, GREEN, light
 from drawkit.picture import Picture, centred
-from drawkit.toon import (WHITE, at, deepen, fill, glow, graded, ground_shadow, ink, line, mirrored, oval, polygon, rect,
-                          shadowed, shine, solid, sparkle, tube)
+from drawkit.toon import at, oval, polygon, rect
+from drawkit.toon import WHITE, deepen, fill, glow, ground_shadow, ink, line, shadowed, solid, sparkle, tube
 
 GEM_TONES = (VIOLET, "#c765f5", "#9a45ea")
 CHESTS = ((WOOD, "#9aa3bd"), ("#3f8fe8", "#dfe8f8"), ("#d8365c", YELLOW))
@@ -83,15 +83,33 @@ def chest(wood, metal, contents=None):
         solid(polygon([(38, 4), (60, -8), (58, 42), (37, 56)], 2), dark, outline=edge)
         + band(polygon([(38, 4), (61, -9), (61, 0), (38, 13)], 1))
         + solid(rect(-56, 4, 94, 52, 5), wood, planks, depth=4)
-        + band(rect(-57, 6, 14, 51, 3)) + band(rect(25, 6, 14, 51, 3)) + band(rect(-59, 3, 100, 10, 3)) + rivets
+        + band(rect(-57, 6, 14, 51, 3))
+        + band(rect(25, 6, 14, 51, 3))
+        + band(rect(-59, 3, 100, 10, 3))
+        + rivets
     )
-    clasp = band("M-21-4H3V16Q3 25-9 29Q-21 25-21 16z") + fill(oval(-9, 9, 3.8) + "M-11 10L-12 20H-6L-7 10z", ink(metal))
+    clasp = band("M-21-4H3V16Q3 25-9 29Q-21 25-21 16z") + fill(
+        oval(-9, 9, 3.8) + "M-11 10L-12 20H-6L-7 10z", ink(metal)
+    )
     if contents is None:
         end = solid("M38 4C36-22 42-40 49-40C57-40 61-24 60-8z", dark, outline=edge)
-        lid = solid("M-56 4C-58-24-50-40-36-40H49C40-38 37-20 38 4z", wood, line("M-60-12H60M-60-27H60", edge, 1.5, 0.45),
-                    fill(rect(-50, -35, 90, 4), WHITE, 0.3))
+        lid = solid(
+            "M-56 4C-58-24-50-40-36-40H49C40-38 37-20 38 4z",
+            wood,
+            line("M-60-12H60M-60-27H60", edge, 1.5, 0.45),
+            fill(rect(-50, -35, 90, 4), WHITE, 0.3),
+        )
         strap = band("M-57 3C-59-24-51-41-38-41H-25C-38-38-44-22-43 3z")
-        return ground_shadow(2, 57, 76) + box + end + lid + strap + at(79, 0, strap) + band(rect(-59, -5, 100, 9, 3)) + clasp
+        return (
+            ground_shadow(2, 57, 76)
+            + box
+            + end
+            + lid
+            + strap
+            + at(79, 0, strap)
+            + band(rect(-59, -5, 100, 9, 3))
+            + clasp
+        )
     frame = polygon([(-38, -8), (-46, -60), (54, -60), (60, -8)], 5)
     lining = polygon([(-30, -8), (-36, -51), (46, -51), (51, -8)], 4)
     lid = solid("M-44-56Q-38-72-24-72H44Q60-70 62-48L60-10H0z", wood) + band(frame) + fill(lining, deepen(wood, 0.65))
@@ -132,23 +150,37 @@ def gem_sizes():
     gem = things.gem()
     left, right = (things.gem(tone, glint=False) for tone in GEM_TONES[1:])
     yield ground_shadow(0, 44, 54) + at(22, 18, right, turn=24, scale=0.9) + at(-12, 6, gem, turn=-12, scale=1.3)
-    yield (ground_shadow(0, 48, 68) + at(-34, 20, left, turn=-28) + at(34, 20, right, turn=28) + at(0, -12, left)
-           + at(0, 16, gem, scale=1.25) + twinkles((38, -24, 8)))
+    yield (
+        ground_shadow(0, 48, 68)
+        + at(-34, 20, left, turn=-28)
+        + at(34, 20, right, turn=28)
+        + at(0, -12, left)
+        + at(0, 16, gem, scale=1.25)
+        + twinkles((38, -24, 8))
+    )
     yield from hoards(loose_gem, gem, "#2fb5c4")
 
 
 def coin_sizes():
     coin = things.coin()
     yield ground_shadow(0, 42, 58) + stack(-16, 26, 3, 1) + at(22, 16, coin, turn=12, scale=0.95)
-    yield (ground_shadow(0, 48, 70) + stack(2, 18, 7, 0.95) + stack(-32, 32, 4, 0.95) + at(28, 26, coin, turn=12, scale=0.9)
-           + twinkles((40, -24, 8)))
+    yield (
+        ground_shadow(0, 48, 70)
+        + stack(2, 18, 7, 0.95)
+        + stack(-32, 32, 4, 0.95)
+        + at(28, 26, coin, turn=12, scale=0.9)
+        + twinkles((40, -24, 8))
+    )
     yield from hoards(loose_coin, coin, "#c98a52")
 
 
 def toys():
     """Boosters that peep out of a pack."""
-    return (at(-27, -16, things.rocket(), turn=-24, scale=0.95) + at(26, -8, things.bomb(), scale=0.72)
-            + at(0, -14, things.hammer(), turn=-30, scale=0.85))
+    return (
+        at(-27, -16, things.rocket(), turn=-24, scale=0.95)
+        + at(26, -8, things.bomb(), scale=0.72)
+        + at(0, -14, things.hammer(), turn=-30, scale=0.85)
+    )
 
 
 def bundles():
@@ -172,8 +204,18 @@ def pictures():
     yield illustration("pack_starter", at(0, 8, gift_box(GREEN, RED, toys())), coins, glitter)
     yield illustration("pack_weekly", at(0, 8, gift_box(BLUE, YELLOW, heap(mixed, 4, 3))), coins, gem, glitter)
     monthly = gift_box("#9267ea", YELLOW, at(-4, -10, toys()) + heap(loose_gem, 4, 1))
-    yield illustration("pack_monthly", at(0, 8, monthly), at(-50, 46, things.heart(), at(0, -2, things.infinity()),
-                                                              scale=0.8, turn=-12), gem, glitter)
-    yield illustration("free_gems", ground_shadow(0, 60, 70), at(0, -14, things.film(), scale=1.75, turn=-8),
-                       at(0, 50, heap(loose_gem, 4, 1, 0.7)), glitter)
+    yield illustration(
+        "pack_monthly",
+        at(0, 8, monthly),
+        at(-50, 46, things.heart(), at(0, -2, things.infinity()), scale=0.8, turn=-12),
+        gem,
+        glitter,
+    )
+    yield illustration(
+        "free_gems",
+        ground_shadow(0, 60, 70),
+        at(0, -14, things.film(), scale=1.75, turn=-8),
+        at(0, 50, heap(loose_gem, 4, 1, 0.7)),
+        glitter,
+    )
     yield illustration("coin_big", shadowed(at(0, 0, things.coin(), scale=2.5), drop=3, blur=2), sparkle(-42, -44, 16))

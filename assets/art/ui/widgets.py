@@ -2,8 +2,24 @@
 
 from drawkit.colour import BLUE, CORAL, GOLD, GREEN, PANEL, PLUM, light, mix, shade
 from drawkit.picture import Picture, centred
-from drawkit.toon import (WHITE, at, blurred, clipped, crescent, deepen, fill, glow, graded, ink, line, mirrored, oval,
-                          polar, polygon, radial, rect, shadowed, shine, solid, sparkle, star)
+from drawkit.toon import at, mirrored, oval, polar, polygon, rect, star
+from drawkit.toon import (
+    WHITE,
+    blurred,
+    clipped,
+    crescent,
+    deepen,
+    fill,
+    glow,
+    graded,
+    ink,
+    line,
+    radial,
+    shadowed,
+    shine,
+    solid,
+    sparkle,
+)
 
 RED = "#f5334f"
 SAND = "#f1dcb4"
@@ -143,7 +159,9 @@ def bubble_tail():
 def toggle(colour, knob_x):
     track = slab(66, 30, 15)
     groove = line(track, deepen(colour, 0.5), 3) + graded(track, deepen(colour, 0.2), colour, light(colour, 0.15))
-    return groove + shadowed(solid(oval(knob_x, -0.5, 14), WHITE, outline="#b8a08a", shadow="#d9c6b0", edge=1.2), drop=1)
+    return groove + shadowed(
+        solid(oval(knob_x, -0.5, 14), WHITE, outline="#b8a08a", shadow="#d9c6b0", edge=1.2), drop=1
+    )
 
 
 def rays():
@@ -190,8 +208,15 @@ def pictures():
     yield whole("toggle_on", 72, toggle(GREEN, 18), 38)
     yield whole("toggle_off", 72, toggle("#c9b8a4", -18), 38)
     outline = slab(66, 66, 17)
-    yield sliced("selection", 80, 80, 28, blurred(2, line(outline, "#c8ff7a", 7)) + line(outline, deepen(GREEN), 6)
-                 + line(outline, light(GREEN, 0.15), 4))
+    yield sliced(
+        "selection",
+        80,
+        80,
+        28,
+        blurred(2, line(outline, "#c8ff7a", 7))
+        + line(outline, deepen(GREEN), 6)
+        + line(outline, light(GREEN, 0.15), 4),
+    )
     yield whole("burst", 84, shadowed(solid(star(39, 31, 12, 3), RED, line(oval(0, 0, 27), WHITE, 1, 0.6, "2 3"))))
     yield sliced("rounded", 48, 48, 18, fill(slab(47, 47, 16), "#fff"))
     yield whole("disc", 128, fill(oval(0, 0, 63), "#fff"))
