@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/entity.h"
 
@@ -24,6 +26,12 @@ class AudioSource : public Component {
   bool loop = false;
   bool mute = false;
   double volume = 1;
+
+ private:
+  double Level() const { return mute ? 0 : volume; }
+
+  std::uint64_t voice = 0;
+  std::vector<std::uint64_t> oneShots;
 };
 
 }  // namespace engine

@@ -16,14 +16,15 @@ class Camera : public Component {
  public:
   /// The enabled camera of view layer 0, or nothing.
   static Ref<Camera> Main();
-  /// The enabled cameras, back to front.
-  static std::vector<Ref<Camera>> All();
+  /// The enabled cameras, back to front. The list changes when a camera is enabled or disabled.
+  static const std::vector<Ref<Camera>>& All();
   /// The enabled camera that shows an object, or nothing.
   static Ref<Camera> Showing(const Entity& object);
 
   /// Pixels are those of the target texture when there is one, else the screen's.
   Vec2 WorldToScreen(Vec2 worldPoint) const;
   Vec2 ScreenToWorld(Vec2 screenPoint) const;
+  Vec2 PixelSize() const;
   /// The part of the world in view.
   Rect View() const;
 

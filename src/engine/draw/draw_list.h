@@ -16,6 +16,7 @@ struct DrawItem {
   double alpha = 1;
   std::optional<Rect> clip;  ///< In world space.
   bool blocksPointer = true;
+  int treeOrder = 0;
 };
 
 /// Fills `items` with every enabled renderer on an active object, back to front. Drawing and the pointer share it,

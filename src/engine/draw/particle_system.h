@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/renderer.h"
@@ -74,6 +75,29 @@ class ParticleSystem : public Renderer {
 
   ParticleSettings settings;
   Ref<SpriteRenderer> shape;  ///< When set, particles are born all over this picture.
+
+ private:
+  /// All else about a particle follows from its seed and its age, and is worked out only when it is drawn.
+  struct Particle {
+    double bornAt;
+    double lifetime;
+    std::uint64_t seed;
+    Affine emitterToWorld;
+    mutable std::optional<Vec2> birthplace;
+  };
+
+  void Begin();
+  void Emit(int count);
+  void AdvanceEmission();
+  Vec2 BirthplaceOf(const Particle& particle) const;
+  void DrawParticle(Painter& painter, const Particle& particle) const;
+
+  std::vector<Particle> particles;
+  double clock = 0;
+  double runTime = 0;  ///< Negative during the delay.
+  double owed = 0;     ///< The fraction of a particle that `rate` has built up.
+  bool emitting = false;
+  bool burstIsDue = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct RenderSurface;
+
 /// A picture that cameras draw into and a `RawImage` shows. Without a window it has a size and nothing else.
 class RenderTexture {
  public:
@@ -23,9 +25,12 @@ class RenderTexture {
   /// Copies `source` over `target` through one pass of a material.
   static void Blit(const RenderTexture& source, RenderTexture& target, const Material& material, int pass);
 
+  const std::shared_ptr<RenderSurface>& Surface() const { return surface; }
+
  private:
   int width;
   int height;
+  std::shared_ptr<RenderSurface> surface;
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// Where a picture lies around its pivot when it is stretched to `size`.
+Rect StretchedBounds(Sprite sprite, std::optional<Vec2> size);
+
 /// A shape that `SpriteRenderer`s can be kept inside or outside of. It draws nothing itself.
 class SpriteMask : public Component {
  public:

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/image.h"
 
 namespace engine {
+
+struct TextLayout;
 
 /// Which face draws the characters that Japanese, Korean and Chinese share. Every font has every script.
 enum class Font { Default, Japanese, Korean, SimplifiedChinese, TraditionalChinese };
@@ -35,6 +38,7 @@ struct TextStyle {
 class Text : public Graphic {
  public:
   explicit Text(std::string text = {}, TextStyle style = {});
+  ~Text() override;
 
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);
@@ -56,7 +60,13 @@ class Text : public Graphic {
   int visibleCharacters = -1;  ///< Draws only the first so many, where the whole text puts them; -1 for all.
 
  private:
+  struct Cache;
+
+  const TextLayout& Layout() const;
+  double RasterScale(double scale) const;
+
   std::string text;
+  mutable std::unique_ptr<Cache> cache;
 };
 
 }  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/platform/display.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/app/engine.h"
+#include "engine/base/time.h"
+#include "engine/platform/mixer.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr auto kStep = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(Time::kStep));
+constexpr int kMostStepsPerFrame = 5;
+constexpr int kPausedWaitMilliseconds = 200;
+
+// A window of another shape gets bars. Screens sold as 21:9 are a little wider than that.
+constexpr double kNarrowestAspect = 4.0 / 3;
+constexpr double kWidestAspect = 2.4;
+
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+  if (event.keysym.sym == SDLK_BACKSPACE) return Key::Backspace;
+  if (event.repeat != 0) return std::nullopt;
+  if (event.keysym.sym == SDLK_ESCAPE) return Key::Back;
+  if (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER) return Key::Enter;
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct Display::State {
+  explicit State(const DisplayOptions& options)
+      : window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen}) {
+    FitScreen();
+  }
+
+  /// Whether the screen's size has changed.
+  bool FitScreen();
+  void Handle(const SDL_Event& event, Engine& engine);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void PushPointer(InputEvent::Kind kind, glm::ivec2 at, Engine& engine) const;
+  void DrawAndPresent();
+
+  Window window;
+  Graphics graphics;
+  glm::ivec2 screenCorner{0};
+  glm::ivec2 screenSize{0};
+  bool focused = true;
+  bool exposed = false;
+  bool closed = false;
+};
+
+bool Display::State::FitScreen() {
+  const glm::ivec2 whole = glm::max(window.PixelSize(), 1);
+  const glm::ivec2 size =
+      glm::min(whole, glm::ivec2(glm::ceil(Vec2{whole.y * kWidestAspect, whole.x / kNarrowestAspect})));
+  screenCorner = (whole - size) / 2;
+  graphics.SetScreen(screenCorner, size);
+  return std::exchange(screenSize, size) != size;
+}
+
+void Display::State::PushPointer(InputEvent::Kind kind, glm::ivec2 at, Engine& engine) const {
+  engine.Push({.kind = kind, .position = window.ToPixels(at) - Vec2(screenCorner)});
+}
+
+void Display::State::Handle(const SDL_Event& event, Engine& engine) {
+  using Kind = InputEvent::Kind;
+  switch (event.type) {
+    case SDL_QUIT: closed = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    case SDL_MOUSEMOTION:
+      if (focused) PushPointer(Kind::PointerMove, {event.motion.x, event.motion.y}, engine);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      focused = focused || down;  // without a window manager, nothing else gives the focus back
+      PushPointer(down ? Kind::PointerDown : Kind::PointerUp, {event.button.x, event.button.y}, engine);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (const std::optional<Key> key = KeyOf(event.key)) engine.Push({.kind = Kind::Key, .key = *key});
+      break;
+    case SDL_TEXTINPUT: engine.Push({.kind = Kind::Text, .text = event.text.text}); break;
+    default: break;
+  }
+}
+
+void Display::State::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
+    default: break;
+  }
+}
+
+void Display::State::DrawAndPresent() {
+  exposed = false;
+  graphics.DrawFrame();
+  window.Present();
+  graphics.gpu.WarmUpNextProgram();
+}
+
+Display::Display(const DisplayOptions& options) : state(std::make_unique<State>(options)) {}
+
+Display::~Display() = default;
+
+Vec2 Display::Size() const { return state->screenSize; }
+
+FrameStatistics Display::DrawFrame() {
+  Gpu& gpu = state->graphics.gpu;
+  gpu.TakeDrawCalls();
+  state->graphics.DrawFrame();
+  const FrameStatistics statistics{.drawCalls = gpu.TakeDrawCalls()};
+  gpu.WarmUpNextProgram();
+  gpu.Finish();
+  return statistics;
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& path) {
+  // Text gets its sharpest glyphs once it has been drawn twice at one scale.
+  state->graphics.DrawFrame();
+  state->graphics.DrawFrame();
+  state->graphics.ReadScreen().SavePng(path);
+}
+
+void Display::Run(Engine& engine) {
+  Mixer mixer;
+  WallClock::time_point nextStep = WallClock::now();
+  while (!state->closed && !engine.WantsToQuit()) {
+    if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) state->Handle(event, engine);
+    if (state->FitScreen()) engine.Resize(Size());
+
+    const bool minimised = state->window.IsMinimised();
+    if (const bool paused = minimised || !state->focused; paused != engine.IsPaused()) {
+      engine.SetPaused(paused);
+      mixer.SetPaused(paused);
+    }
+    if (engine.IsPaused()) {
+      if (state->exposed && !minimised) state->DrawAndPresent();
+      nextStep = WallClock::now();
+      continue;
+    }
+
+    // After a stall the game runs a few steps and lets the rest of the lost time go.
+    const WallClock::time_point now = WallClock::now();
+    nextStep = std::max(nextStep, now - (kStep * (kMostStepsPerFrame - 1)));
+    for (; nextStep <= now && !engine.WantsToQuit(); nextStep += kStep) {
+      engine.Step();
+      mixer.Follow(Playback::All());
+    }
+    state->DrawAndPresent();
+    std::this_thread::sleep_until(nextStep);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/platform/texture.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+GpuTexture::GpuTexture(glm::ivec2 size) : size(size) {
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+GpuTexture::~GpuTexture() {
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &name);
+}
+
+void GpuTexture::Write(glm::ivec2 at, const Bitmap& bitmap) const {
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+void GpuTexture::BindAsTarget() {
+  const bool isNew = framebuffer == 0;
+  if (isNew) glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/render_texture.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kEmptyScreen = Rgb(0x2a1a3e);
+
+// The mapping that lays `area` over a whole target.
+Affine Filling(const Rect& area, Vec2 targetSize) {
+  const Vec2 scale = targetSize / area.Size();
+  return {{scale.x, 0}, {0, scale.y}, -area.min * scale};
+}
+
+}  // namespace
+
+Graphics::Graphics() { current = this; }
+
+Graphics::~Graphics() { current = nullptr; }
+
+void Graphics::SetScreen(glm::ivec2 corner, glm::ivec2 size) {
+  screenCorner = corner;
+  screenSize = size;
+  pictures.FitScreen(size);
+}
+
+void Graphics::DrawFrame() {
+  CollectDrawItems(items);
+  for (const Camera* camera : Camera::All()) {
+    if (!camera->targetTexture) continue;
+    RenderSurface* target = camera->targetTexture->Surface().get();
+    Clear(target, camera->clearColor.value_or(kClear));
+    Paint(*camera, target);
+  }
+  RunBlits();
+
+  Clear(nullptr, kEmptyScreen);
+  for (const Camera* camera : Camera::All()) {
+    if (camera->targetTexture) continue;
+    if (camera->clearColor) Clear(nullptr, camera->clearColor->WithAlpha(1));
+    Paint(*camera, nullptr);
+  }
+  pictures.EndFrame();
+  glyphs.EndFrame();
+}
+
+Bitmap Graphics::ReadScreen() {
+  Bind(nullptr);
+  return gpu.ReadTarget();
+}
+
+void Graphics::DrawCamera(const Camera& camera, RenderSurface& target) {
+  RunBlits();
+  CollectDrawItems(items);
+  Clear(&target, camera.clearColor.value_or(kClear));
+  Paint(camera, &target);
+}
+
+void Graphics::DrawAlone(const Renderer& renderer, const Rect& localArea, RenderSurface& target) {
+  RunBlits();
+  Clear(&target, kClear);
+  Painter(*this, &target, Filling(localArea, target.size)).PaintAlone(renderer);
+  gpu.Flush();
+}
+
+void Graphics::Paint(const Camera& camera, RenderSurface* target) {
+  const Vec2 size = SizeOf(target);
+  const Vec2 view = Vec2{size.x / size.y, 1} * (2 * camera.orthographicSize);
+  Painter painter(*this, target, Filling(Rect::Around(camera.entity.Position(), view), size));
+  for (const DrawItem& item : items) {
+    if (item.viewLayer == camera.viewLayer) Guarded("drawing", [&] { painter.Paint(item); });
+  }
+  gpu.Flush();
+}
+
+void Graphics::Queue(Blit blit) {
+  std::erase_if(blits,
+                [&](const Blit& earlier) { return earlier.source == blit.source && earlier.target == blit.target; });
+  blits.push_back(std::move(blit));
+}
+
+void Graphics::RunBlits() {
+  for (const auto& [source, target, blurStep] : blits) {
+    if (!source->texture || source == target) continue;
+    Bind(target.get());
+    target->opaque = source->opaque;
+    gpu.SetState({.program = blurStep == glm::vec2(0) ? GpuProgram::Textured : GpuProgram::Blur,
+                  .texture = &*source->texture,
+                  .parameters = {blurStep, 0, 0},
+                  .blend = false});
+    const auto corner = [size = glm::vec2(target->size)](glm::vec2 uv) {
+      return GpuVertex{uv * size, uv, glm::vec4(1)};
+    };
+    gpu.AddQuad({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    gpu.Flush();
+  }
+  blits.clear();
+}
+
+void Graphics::Bind(RenderSurface* target) {
+  if (target == nullptr) {
+    gpu.SetWindowTarget(screenCorner, screenSize);
+    return;
+  }
+  if (!target->texture) target->texture.emplace(target->size);
+  gpu.SetTarget(*target->texture);
+}
+
+void Graphics::Clear(RenderSurface* target, Color color) {
+  Bind(target);
+  gpu.Clear({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+  if (target != nullptr) target->opaque = color.a >= 1;
+}
+
+RenderSurface& Graphics::MaskSurface() {
+  if (mask.size != screenSize) mask.texture.reset();
+  mask.size = screenSize;
+  return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/picture_store.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/render/picture_index.h"
+
+namespace engine {
+namespace {
+
+// Up to this size, single-density pictures are hardly magnified.
+constexpr glm::ivec2 kLargestSingleDensityScreen{1440, 810};
+constexpr std::size_t kSingleDensityBudgetBytes = 48U << 20U;
+constexpr std::chrono::milliseconds kPreloadTimePerFrame{2};
+
+}  // namespace
+
+PictureStore::Entry& PictureStore::EntryOf(int index) {
+  entries.resize(PictureIndex::Shipped().Count());
+  return entries[index];
+}
+
+std::optional<TextureView> PictureStore::Get(int index) {
+  Entry& entry = EntryOf(index);
+  if (entry.region.page.expired() && !entry.unreadable) {
+    Guarded("drawing", [&] {
+      const Bitmap bitmap = Bitmap::LoadPng(PictureIndex::Shipped()[index].File(doubleDensity));
+      entry.opaque = bitmap.IsOpaque();
+      entry.region = atlas.Add(bitmap);
+    });
+    entry.unreadable = entry.region.page.expired();
+  }
+  if (entry.unreadable) return std::nullopt;
+  return TextureView{atlas.Use(entry.region), entry.region.uvMin, entry.region.uvMax, entry.opaque};
+}
+
+void PictureStore::Preload(int index) {
+  if (!std::exchange(EntryOf(index).queued, true)) queue.push_back(index);
+}
+
+void PictureStore::FitScreen(glm::ivec2 screenSize) {
+  const bool dense = screenSize.x > kLargestSingleDensityScreen.x && screenSize.y > kLargestSingleDensityScreen.y;
+  if (std::exchange(doubleDensity, dense) != dense) atlas = {};
+}
+
+void PictureStore::EndFrame() {
+  const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
+  for (; !queue.empty() && std::chrono::steady_clock::now() < deadline; queue.pop_front()) {
+    EntryOf(queue.front()).queued = false;
+    Get(queue.front());
+  }
+  atlas.EndFrame(kSingleDensityBudgetBytes * (doubleDensity ? 4 : 1));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture_view.h"
+
+namespace engine {
+
+/// The pixels of the shipped pictures, by their place in the `PictureIndex`. They load when they are first drawn.
+class PictureStore {
+ public:
+  /// Nothing for a picture whose file cannot be read, which is reported as a failure once.
+  std::optional<TextureView> Get(int index);
+  /// Loads the picture in the spare time of one of the next frames.
+  void Preload(int index);
+
+  /// Picks the pictures' density for a screen of this size.
+  void FitScreen(glm::ivec2 screenSize);
+  void EndFrame();
+
+ private:
+  struct Entry {
+    Atlas::Region region;
+    bool opaque = false;
+    bool unreadable = false;
+    bool queued = false;
+  };
+
+  Entry& EntryOf(int index);
+
+  Atlas atlas;
+  std::vector<Entry> entries;
+  std::deque<int> queue;
+  bool doubleDensity = false;
+};
+
+}  // namespace engine
