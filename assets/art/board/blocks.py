@@ -62,7 +62,8 @@ def padlock():
 
 def plank(x, y, width, height, colour):
     grain = line(
-        f"M{x + 4} {y + height * 0.4}q{width * 0.2} -1.5 {width * 0.4} 0M{x + width * 0.55} {y + height * 0.65}h{width * 0.3}",
+        f"M{x + 4} {y + height * 0.4}q{width * 0.2} -1.5 {width * 0.4} 0"
+        + f"M{x + width * 0.55} {y + height * 0.65}h{width * 0.3}",
         deepen(colour, 0.35),
         0.8,
         0.6,

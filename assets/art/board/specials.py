@@ -23,6 +23,7 @@ from drawkit.toon import (
     shine,
     solid,
     sparkle,
+    star,
     tube,
 )
 

@@ -2,8 +2,6 @@
 
 import random
 
-from art.board.common import COLOURS, numeral
-from drawkit.colour import light
 from drawkit.picture import Picture, centred
 from drawkit.toon import (
     at,
@@ -13,7 +11,6 @@ from drawkit.toon import (
     fill,
     glow,
     graded,
-    ink,
     line,
     oval,
     polar,
@@ -80,12 +77,6 @@ def feather():
     return chunk("M-14 2Q-4-9 15-3Q4 9-14 2z") + line("M-16 3Q-2-1 11-2", "#999", 1)
 
 
-def digit(value, colour):
-    return at(0, 1.5, numeral(value, 22, ink(colour), ink(colour), 4.5)) + numeral(
-        value, 22, light(colour, 0.72), ink(colour), 4.5
-    )
-
-
 def pictures():
     for index, points in enumerate(SHARDS, 1):
         yield effect(f"shard_{index}", 28, shard(points))
@@ -118,6 +109,3 @@ def pictures():
         "link", (20, 14), line(rect(-7, -4, 14, 8, 4), "#43406f", 5), line(rect(-7, -4, 14, 8, 4), "#dfe6f6", 2.6)
     )
     yield effect("star", 28, solid(star(12, 6, 5, 1.5), "#ffd42a", depth=1.5, edge=1))
-    for name, colour in COLOURS.items():
-        for value in range(10):
-            yield effect(f"digits/{name}_{value}", (21, 28), digit(value, colour), density=2)
