@@ -2,7 +2,7 @@
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
-target_compile_options(common INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+target_compile_options(common INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 target_link_libraries(common INTERFACE fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 
 function(gemstead_configure target)

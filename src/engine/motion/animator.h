@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,23 +76,32 @@ class Animator : public Component {
   double speed = 1;
 
  private:
-  /// One property of one object that some clip drives.
+  static constexpr std::size_t kPropertyCount = 7;
+  using Values = std::array<double, kPropertyCount>;
+
+  /// An object that some clip drives.
   struct Binding {
-    const Track* firstTrack = nullptr;
+    std::string_view path;
     Ref<Entity> target;
     Ref<CanvasGroup> group;
     Ref<Renderer> renderer;
-    Vec2 rest;
-    const Curve* curve = nullptr;  ///< In the current clip.
-    double value = 0;
-    double blendFrom = 0;
+    Vec2 restPosition;
+    Vec2 restScale;
+    double restRotation = 0;
+    Values rest{};
+    Values shown{};
+    Values blendFrom{};
+    std::array<const Curve*, kPropertyCount> curves{};  ///< In the current clip.
+
+    void Show(const Values& values);
   };
 
   const Clip* FindClip(std::string_view name) const;
   void Bind();
   void Enter(const Clip& next, double crossFadeSeconds);
   void Pose();
-  void RunEvents(double from, double to);
+  /// False when an event has changed the state.
+  bool RunEvents(double from, double to);
 
   std::shared_ptr<const AnimatorGraph> graph;
   std::vector<Binding> bindings;
@@ -100,6 +110,7 @@ class Animator : public Component {
   double time = 0;
   double blendSeconds = 0;
   double blendTime = 0;
+  int entries = 0;  ///< How often a state has been entered.
   bool bound = false;
   bool playing = false;
 };

@@ -79,7 +79,7 @@ class Component : public Tracked {
   bool enabled = true;
   bool live = false;
   bool awakened = false;
-  bool started = false;
+  bool started = false;  ///< From the first for a component without a start hook.
   bool destroyHookRan = false;
 };
 

@@ -71,6 +71,7 @@ class Entity final : public Tracked {
   T& Add(Args&&... args) {
     addingTo = this;
     std::unique_ptr<Component> component(new T(std::forward<Args>(args)...));
+    component->started = requires { requires std::same_as<decltype(&T::Start), void (Component::*)()>; };
     component->hasUpdate = !requires { requires std::same_as<decltype(&T::Update), void (Component::*)()>; };
     component->hasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; };
     return static_cast<T&>(Attach(std::move(component)));
@@ -197,11 +198,11 @@ class Entity final : public Tracked {
   mutable bool worldIsStale = true;
   bool activeSelf = true;
   bool activeInHierarchy = false;
-  bool underConstruction = false;
+  bool heldInactive = false;  ///< While its template is built, and while it is destroyed.
   bool doomed = false;
 
   Entity* parent = nullptr;
-  std::vector<Entity*> children;
+  std::vector<Entity*> children;  ///< Owned.
   std::vector<std::unique_ptr<Component>> components;
 
   Vec2 localPosition;

@@ -1,0 +1,98 @@
+#include "engine/app/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  const int number;
+};
+
+[[noreturn]] void Throw(std::string_view verb, const fs::path& path, int error) {
+  throw std::runtime_error(fmt::format("cannot {} {}: {}", verb, path.string(), std::strerror(error)));
+}
+
+/// The error number, or 0.
+int WriteToDisk(const fs::path& path, std::string_view contents) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file.number < 0) return errno;
+  while (!contents.empty()) {
+    const ssize_t written = write(file.number, contents.data(), contents.size());
+    if (written < 0 && errno != EINTR) return errno;
+    if (written > 0) contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return fsync(file.number) == 0 ? 0 : errno;
+}
+
+fs::path FindResources() {
+  const fs::path above = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  const std::array candidates{above / "assets", above / GEMSTEAD_INSTALLED_ASSETS};
+  for (const fs::path& folder : candidates) {
+    if (fs::exists(folder / "pictures.json")) return folder;
+  }
+  throw std::runtime_error(
+      fmt::format("the game's assets are neither in {} nor in {}", candidates[0].string(), candidates[1].string()));
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (file.number < 0 && errno == ENOENT) return std::nullopt;
+  if (file.number < 0) Throw("read", path, errno);
+  std::string contents;
+  std::array<char, 1 << 16> buffer;
+  while (const ssize_t count = read(file.number, buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) Throw("read", path, errno);
+    if (count > 0) contents.append(buffer.data(), static_cast<std::size_t>(count));
+  }
+  return contents;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view contents) {
+  const fs::path temporary = path.string() + ".tmp";
+  int error = WriteToDisk(temporary, contents);
+  if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temporary.c_str());
+    Throw("write", path, error);
+  }
+  // The new name survives a power cut only once the folder is on disk too.
+  const Descriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+  if (folder.number >= 0) fsync(folder.number);
+}
+
+fs::path MoveAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
+    if (fs::exists(aside)) continue;
+    if (rename(path.c_str(), aside.c_str()) != 0) Throw("move aside", path, errno);
+    return aside;
+  }
+}
+
+const fs::path& Resources::Folder() {
+  static const fs::path folder = FindResources();
+  return folder;
+}
+
+std::optional<std::string> Resources::Text(std::string_view name) { return ReadFile(Folder() / name); }
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+// Each command prints JSON lines on standard output and returns whether all went well.
+
+/// Writes one line, and flushes it for whoever is watching.
+void PrintLine(const nlohmann::ordered_json& line);
+
+struct ShotsArguments {
+  std::string folder;
+  std::string language;
+  std::string size = "1280x720";
+  std::string only;
+};
+bool RunShots(const ShotsArguments& arguments);

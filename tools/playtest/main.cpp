@@ -1,0 +1,54 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "playtest/commands.h"
+
+namespace {
+
+/// Adds a command that, when it is the one given, runs with the arguments its options have filled in.
+template <class Arguments>
+CLI::App& AddCommand(CLI::App& app, const char* name, const char* description, Arguments& arguments,
+                     bool (*run)(const Arguments&)) {
+  return *app.add_subcommand(name, description)->callback([&arguments, run] {
+    if (!run(arguments)) throw CLI::RuntimeError(1);
+  });
+}
+
+void AddShots(CLI::App& app) {
+  static ShotsArguments arguments;
+  CLI::App& command = AddCommand(app, "shots", "A PNG of everything a player can see", arguments, RunShots);
+  command.add_option("DIR", arguments.folder, "Where the pictures go")->required();
+  command.add_option("--language", arguments.language, "The language, such as German")->type_name("NAME");
+  command.add_option("--size", arguments.size, "The window's size")->type_name("WxH")->capture_default_str();
+  command.add_option("--only", arguments.only, "Only the groups whose name holds this text")->type_name("GROUP");
+}
+
+}  // namespace
+
+void PrintLine(const nlohmann::ordered_json& line) {
+  std::puts(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  std::fflush(stdout);
+}
+
+int main(int argc, char** argv) try {
+  using engine::Log;
+  Log::SetThreshold(Log::Level::Error);
+  CLI::App app("Plays Gemstead without a window, as fast as it goes.", "playtest");
+  app.require_subcommand(1)->fallthrough();
+  app.add_flag_callback(
+      "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log everything");
+  AddShots(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return app.exit(request);
+  } catch (const CLI::RuntimeError& failure) {
+    return failure.get_exit_code();
+  }
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "playtest: %s\n", error.what());
+  return 2;
+}
