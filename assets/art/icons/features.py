@@ -9,6 +9,7 @@ from drawkit.toon import at, mirrored, oval, polar, polygon, rect
 from drawkit.toon import WHITE, clipped, deepen, fill, glow, ground_shadow, ink, line, shadowed, shine, solid, tube
 
 PINK = "#ff9db8"
+PIG_BODY = oval(1, 8, 59, 46)
 EYE = "#4a2345"
 SHARDS = (
     [(-15, -9), (4, -15), (16, -2), (3, 3), (-2, 15)],
@@ -38,14 +39,13 @@ def pig(mood, *marks):
     blush = glow(8, 13, 13, "#ff5f8f", 0.7) + glow(-52, 8, 9, "#ff5f8f", 0.6)
     snout = solid(oval(-27, 14, 18, 13), "#ff85a8", fill(oval(-33, 14, 2.8, 4.6) + oval(-21, 14, 2.8, 4.6), ink(PINK)))
     return (
-        ground_shadow(2, 62, 68)
-        + tube("M56 4C72 4 74-14 65-13C57-11 66 2 75-4", PINK, 4, 1.5)
+        tube("M56 4C72 4 74-14 65-13C57-11 66 2 75-4", PINK, 4, 1.5)
         + leg(-42, 32, dark)
         + leg(30, 31, dark)
         + at(-38, -28, ear, turn=-32)
         + leg(-22, 38, PINK)
         + leg(13, 37, PINK)
-        + solid(oval(1, 8, 59, 46), PINK, blush, shine(-26, -24, 13, 5, -22, 0.55), *marks, depth=8)
+        + solid(PIG_BODY, PINK, blush, shine(-26, -24, 13, 5, -22, 0.55), *marks, depth=8)
         + at(4, -27, ear, turn=14, scale=0.95)
         + line("M22-30Q32-28 40-22", ink(PINK), 5)
         + pig_eyes(mood)
@@ -59,11 +59,16 @@ def shard(points):
 
 
 def broken_pig():
-    left = "M10-60L0-22L12-6L-2 12L10 30L2 80H-90V-60z"
-    right = "M10-60L0-22L12-6L-2 12L10 30L2 80H90V-60z"
-    halves = at(-20, 12, clipped(left, pig("startled")), turn=-16, scale=0.8)
-    halves += at(18, 12, clipped(right, pig("startled")), turn=16, scale=0.8)
-    return glow(0, 0, 70, "#fff0a0") + at(2, 20, heap(loose_gem, 4, 4, 0.5)) + halves + at(0, 56, heap(loose_gem, 3, 2))
+    crack = "M24-60V-34L13-16L26-4L12 12L24 30L10 48V80"
+
+    def half(side):
+        edge = clipped(PIG_BODY, line(crack, ink(PINK), 5))
+        return at(
+            15 * side - 3, 16, clipped(f"{crack}H{90 * side}V-60z", pig("startled"), edge), turn=14 * side, scale=0.8
+        )
+
+    inside = glow(8, -10, 66, "#fff0a0") + at(8, 28, heap(loose_gem, 4, 4, 0.6))
+    return ground_shadow(0, 62, 76) + inside + half(-1) + half(1) + at(14, 58, heap(loose_gem, 3, 1))
 
 
 def calendar():
@@ -178,17 +183,19 @@ def no_ads():
 
 
 def pictures():
-    yield illustration("piggy", pig("calm"), at(36, -50, things.gem(), scale=0.6, turn=22))
+    shadow = ground_shadow(2, 62, 68)
+    yield illustration("piggy", shadow, pig("calm"), at(36, -50, things.gem(), scale=0.6, turn=22))
     gems = at(30, -34, heap(loose_gem, 3, 2, 0.5), turn=20)
     yield illustration(
         "piggy_full",
+        shadow,
         gems,
         pig("glad"),
         at(0, 60, at(-58, 0, things.gem(), scale=0.5, turn=-20), at(56, 0, things.gem(), scale=0.55, turn=20)),
         twinkles((-58, -52, 10), (66, -52, 7)),
     )
     cracks = line("M22-40L14-18L28-6L16 12L28 28L22 54M28-6L46-10L52 4M16 12L4 18", ink(PINK), 2.6)
-    yield illustration("piggy_cracked", pig("startled", cracks))
+    yield illustration("piggy_cracked", shadow, pig("startled", cracks))
     yield illustration("piggy_broken", broken_pig())
     for number, points in enumerate(SHARDS, 1):
         yield Picture(f"icons/piggy_shard_{number}", centred(40), shard(points))

@@ -5,7 +5,7 @@ from art.icons.things import RED, YELLOW
 from drawkit.colour import PLUM, light
 from drawkit.picture import Picture, centred
 from drawkit.toon import at, oval, polar, polygon
-from drawkit.toon import WHITE, blurred, clipped, deepen, fill, glow, line, radial, shadowed, shine, solid, tube
+from drawkit.toon import WHITE, blurred, clipped, deepen, glow, line, radial, shadowed, shine, solid, tube
 
 RADIUS = 172
 SECTOR_COLOURS = ("#ff7f8a", "#ffd95e", "#7fdc6a", "#5fc0ff", "#b08cff", "#ffab52", "#4fd8c8", "#ff9bd0")

@@ -1,5 +1,7 @@
 #include "scenes/ui/texts.h"
 
+#include "core/text/localization_text.h"
+
 namespace ui {
 
 Words Localized(std::string key) {
@@ -32,6 +34,7 @@ Text& AddText(Entity& parent, std::string name, const Words& words, const TextSt
               const Placement& placement) {
   Entity& label = parent.AddChild(std::move(name), placement);
   Text& text = label.Add<Text>(words.text, style);
+  if (words.isKey) label.Add<LocalizationText>(words.text);
   return text;
 }
 
