@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+constexpr const char* kNoDisplay = "cannot open a window: there is no display";
 constexpr glm::ivec2 kSmallestSize{640, 360};
 
 constexpr std::array<std::pair<SDL_GLattr, int>, 8> kContextAttributes{{
@@ -29,9 +30,16 @@ bool FellBackToNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && (wanted == nullptr || driver != wanted);
 }
 
+/// Asked before SDL is, whose search for a display makes other libraries print complaints of their own.
+bool DisplayIsImpossible() {
+  const auto unset = [](const char* name) { return SDL_getenv(name) == nullptr; };
+  return unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("XDG_RUNTIME_DIR") && unset("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  if (!options.offscreen && DisplayIsImpossible()) throw std::runtime_error(kNoDisplay);
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Otherwise SIGINT and SIGTERM arrive as events, which only a real window's loop reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
@@ -50,7 +58,7 @@ Window::Window(const WindowOptions& options) {
 Window::~Window() { Close(); }
 
 void Window::Open(const WindowOptions& options) {
-  if (FellBackToNoDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+  if (FellBackToNoDisplay()) throw std::runtime_error(kNoDisplay);
   for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
