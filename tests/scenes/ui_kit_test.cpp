@@ -47,7 +47,7 @@ TEST(UiKit, ACharacterFallsSilentWhenItsTimeIsUpOrItIsHidden) {
 }
 
 TEST(UiKit, ABackdropCoversEveryShapeOfWindow) {
-  for (const Vec2 screenSize : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+  for (const Vec2& screenSize : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
     Driver driver({.screenSize = screenSize});
     Entity& canvas = MakeCanvas();
     const Image& backdrop = ui::AddBackdrop(canvas, "backdrops/start");

@@ -1,5 +1,6 @@
 #include "scenes/ui/buttons.h"
 
+#include "core/audio/sound_sfx.h"
 #include "scenes/ui/pictures.h"
 
 namespace ui {
@@ -7,6 +8,15 @@ namespace {
 
 constexpr double kLip = 0.055;  ///< The middle of a button's face lies this share of its height above its own.
 constexpr double kCloseSize = 54;
+
+/// A button that is heard as it dips.
+class ClickingButton : public Button {
+ protected:
+  void ShowState(State state) override {
+    Button::ShowState(state);
+    if (state == State::Pressed) SoundSFX::Play(SFXIndex::ButtonClick);
+  }
+};
 
 Placement WithSize(Placement placement, Vec2 fallback) {
   if (placement.size == Vec2{}) placement.size = fallback;
@@ -49,7 +59,7 @@ void FillFace(ButtonParts& parts, Vec2 size, const ButtonLook& look) {
 
 ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement) {
   Entity& root = parent.AddChild(std::move(name), placement);
-  auto& button = root.Add<Button>();
+  Button& button = root.Add<ClickingButton>();
   button.face = root.AddChild("face").Stretch();
   return {.button = button, .face = button.face};
 }
