@@ -77,7 +77,7 @@ class BoardManager : public Component {
   Ref<Chip> GetChip(int x, int y) const;
   /// Every cell, column by column from the left and each column from the bottom.
   std::vector<Ref<Slot>> AllSlots() const;
-  /// In the world, leaving out the slot group's scale.
+  /// In the world.
   Vec2 GetSlotPosition(int x, int y) const;
   /// Within the slot group.
   static Vec2 LocalSlotPosition(int x, int y) {

@@ -3,6 +3,7 @@
 
 #include "board/model/map_data.h"
 #include "board/model/table_text.h"
+#include "core/boot/remote_config.h"
 #include "engine/base/log.h"
 
 namespace {
@@ -19,7 +20,9 @@ int BalanceMoves(int level) {
   return std::ranges::binary_search(kHardLevels, level) ? 10 : 0;
 }
 
-int ExtraMoves(int level) { return (false ? BalanceMoves(level) : 0) + (false ? 5 : 0); }
+int ExtraMoves(int level) {
+  return (RemoteConfig::IsNewMatch3Balance ? BalanceMoves(level) : 0) + (RemoteConfig::AddAllLevels5moves ? 5 : 0);
+}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "board/model/board_enums.h"
 #include "core/prelude.h"
-#include "pieces/animation_object.h"
+#include "pieces/animation/animation_object.h"
 
 class Slot;
 

@@ -20,4 +20,14 @@ SpawnPool& PoolGamePlaying() { return Named(kGamePlaying); }
 bool IsEnablePoolGameBlocks() { return SpawnPool::Find(kBlocks) != nullptr; }
 bool IsEnablePoolGameEffect() { return SpawnPool::Find(kGameEffect) != nullptr; }
 
+void DespawnEffectsAndBlocks() {
+  for (const char* name : {kGameEffect, kBlocks}) {
+    const Ref<SpawnPool> pool = SpawnPool::Find(name);
+    if (!pool) continue;
+    for (const Ref<Entity>& object : pool->Spawned()) {
+      if (object) SpawnPool::Despawn(*object);
+    }
+  }
+}
+
 }  // namespace GamePools

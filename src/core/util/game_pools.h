@@ -17,4 +17,7 @@ SpawnPool& PoolGamePlaying();
 bool IsEnablePoolGameBlocks();
 bool IsEnablePoolGameEffect();
 
+/// Takes back every effect and every piece that is out.
+void DespawnEffectsAndBlocks();
+
 }  // namespace GamePools

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "board/level_rows.h"
+#include "core/boot/remote_config.h"
+#include "playtest/driver/driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+class LevelModel : public testing::Test {
+ protected:
+  /// Makes the board the current one and draws its first pieces.
+  static MapBoardData& Deal(const PacketGameMapData& row) {
+    MapData::main = std::make_shared<MapData>(LevelFrom({}, row));
+    MapBoardData& board = MapData::main->CurrentMapBoardData();
+    board.InitForGamePlay();
+    board.FirstChipGeneration();
+    return board;
+  }
+
+  Driver driver;
+};
+
+TEST_F(LevelModel, GoalsKeepTheirPlaceAndParametersBelongToTheirMode) {
+  const std::string parameters = "ReducingMoveCount:3,KeepShow:2,Prob:50/30";
+  const MapData level = LevelFrom({.collect_data = "N1:10,junk,RB:3,N7:x", .game_mode = 1, .map_mode = parameters});
+
+  EXPECT_EQ(level.collectBlocks[0].GetCollectBlockType(), CollectBlockType::NormalRed);
+  EXPECT_EQ(level.collectBlocks[1].GetCollectBlockType(), CollectBlockType::Null);
+  EXPECT_EQ(level.GetRescueGingerManCount(), 3);
+  EXPECT_EQ(level.GetCollectJsonFormat(), "N1:10,RB:3");
+  EXPECT_EQ(level.GetParamJsonFormat(), parameters + "/34");
+  EXPECT_EQ(LevelFrom({.map_mode = parameters}).keepShowBringDownObjectCount, 3);
+}
+
+TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
+  struct Case {
+    std::string message;
+    PacketGameMapData board;
+    PacketGameLevelData level = {};
+  };
+  const std::string gapAbove = CellsWith({{{0, 1}, "0"}});
+  const std::vector<Case> cases{
+      {"collect_data: \"J:5\" comes after", {}, {.collect_data = ",,,,J:5"}},
+      {"map_mode: \"ReducingMoveCount\" needs", {}, {.map_mode = "ReducingMoveCount"}},
+      {"map_mode: the weight -1", {}, {.game_mode = 1, .map_mode = "Prob:-1"}},
+      {"map_mode: every weight", {}, {.game_mode = 1, .map_mode = "Prob:0/0/0"}},
+      {"road: \"05\" needs a \":\"", {.road = "05"}},
+      {"road: the exit gate at (9, 5) is outside", {.road = "05:95"}},
+      {"has 82 cells", {.board_data = CellsWith({}) + ",R"}},
+      {"board_data: \"N\" needs a colour", {.board_data = "N"}},
+      {"board_data: \"RAIL1\" needs at least 6", {.board_data = "R:RAIL1"}},
+      {"board_data: \"O11.2\" is an obstacle code that lacks", {.board_data = "O11.2"}},
+      {"board_data: \"O6\" is a pastry bag without", {.board_data = "R:O6"}},
+      {"board_data: the numbered block at (0, 0)", {.board_data = "O13.1"}},
+      {"board_data: the hidden figure at (0, 0) reaches outside", {.board_data = "R:RB12"}},
+      {"board_data: the rail at (0, 0) leads outside", {.board_data = "R:RAIL90"}},
+      {"board_data: the rail at (0, 0) is not a closed ring", {.board_data = "R:RAIL10,R"}},
+      {"two cells lead to (1, 0)", {.board_data = "R:RAIL10,R:RAIL20,R:RAIL10"}},
+      {"moving: \"123\" needs at least 4", {.moving = "123:11"}},
+      {"moving: the region \"8888:21\" reaches outside", {.moving = "8888:21"}},
+      {"moving: the region \"0010:11\" would land on the cell (1, 0)", {.moving = "0010:11"}},
+      {"would land on the cell (0, 1)", {.board_data = gapAbove, .moving = "0001:11"}, {.game_mode = 9}},
+      {"\"1101:11\" meets another region at (0, 1)", {.board_data = gapAbove, .moving = "0001:11,1101:11"}},
+      {"rotation: the region \"00:3C\" reaches outside", {.rotation = "00:3C"}},
+      {"rotation: the region \"55:3C\" meets another", {.rotation = "33:3C,55:3C"}},
+      {"drop_block_prob: \"1,1,1,1,1,1,1\" has more", {.drop_block_prob = "1,1,1,1,1,1,1"}},
+      {"drop_block_prob: the weight -5", {.drop_block_prob = "-5"}},
+      {"drop_block_prob: the weight 2000000000", {.drop_block_prob = "2000000000"}},
+      {"drop_block_prob: every weight is 0", {.drop_block_prob = "0,0,0,0"}},
+      {"drop: \"00=0:0:0:0:0:0:0:0\" lists more", {.board_data = "R:G", .drop = "00=0:0:0:0:0:0:0:0"}},
+      {"drop: \"N9-5\" names no piece", {.board_data = "R:GS", .drop = "GS|00=N9-5"}},
+      {"drop: the weight 99999", {.board_data = "R:GS", .drop = "GS|00=N1-99999"}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_THAT([&] { LevelFrom(each.level, each.board); },
+                testing::ThrowsMessage<LevelError>(AllOf(testing::StartsWith("level 7, "), HasSubstr(each.message))));
+  }
+  EXPECT_NO_THROW(LevelFrom({}, {.board_data = gapAbove, .moving = "0001:11"}));
+  EXPECT_NO_THROW(LevelFrom({}, {.board_data = CellsWith({{{0, 0}, "N1"}}, "0"), .drop_block_prob = "0,0,0,0"}));
+}
+
+TEST_F(LevelModel, OneRefusedLevelLeavesTheOthersPlayable) {
+  EXPECT_TRUE(MapData(1).isNewLevel);
+  const std::vector<PacketGameLevelData> levels{
+      {.gid = 1, .move_count = 11}, {.gid = 1, .move_count = 99}, {.gid = 2}, {.gid = 3}, {.gid = 4}};
+  const std::vector<PacketGameMapData> boards{{.board_data = "N", .gid = 2, .mid = 1},
+                                              {.board_data = "N1", .gid = 1, .mid = 1},
+                                              {.board_data = "N2", .gid = 1, .mid = 1},
+                                              {.board_data = "N3", .gid = 1, .mid = 0},
+                                              {.board_data = "N", .gid = 4, .mid = 2}};
+  MapData::ReceiveServerGameData(levels);
+  const LogCapture log;
+
+  EXPECT_THAT(MapData::ReceiveServerMapData(boards),
+              ElementsAre(Field(&LevelError::level, 2), Field(&LevelError::level, 3)));
+  EXPECT_TRUE(log.Contains("level 2, board_data"));
+  EXPECT_THROW(MapData(2), LevelError);
+  EXPECT_EQ(MapData(1).moveCount, 11);
+  EXPECT_EQ(MapData(1).CurrentMapBoardData().chips(0, 0), 2);
+  EXPECT_TRUE(MapData(4).CurrentMapBoardData().isNewMap);
+  EXPECT_EQ(MapData(999).moveCount, 30);
+}
+
+TEST_F(LevelModel, TheRemoteConfigurationGrantsExtraMoves) {
+  const std::map<int, int> balance{{1, 0},  {16, 10},  {45, 5},   {50, 10}, {51, 5},
+                                   {60, 5}, {101, 10}, {150, 10}, {151, 15}};
+  std::vector<PacketGameLevelData> rows;
+  for (const auto& [level, extra] : balance) rows.push_back({.gid = level, .move_count = 20});
+
+  for (const auto& [balanced, fiveMore] : {std::pair(true, false), std::pair(true, true), std::pair(false, true)}) {
+    RemoteConfig::IsNewMatch3Balance = balanced;
+    RemoteConfig::AddAllLevels5moves = fiveMore;
+    MapData::ReceiveServerGameData(rows);
+    for (const auto& [level, extra] : balance) {
+      EXPECT_EQ(MapData::dicServerGameData.at(level).move_count, 20 + (balanced ? extra : 0) + (fiveMore ? 5 : 0))
+          << level;
+    }
+  }
+}
+
+TEST_F(LevelModel, TheFirstPiecesMakeNoMatch) {
+  for (int deal = 0; deal < 20; ++deal) {
+    const MapBoardData& board = Deal({.board_data = "N1,N1", .drop_block_prob = "9,1,0,0,5,5"});
+    for (const auto [y, x] : kBoardCells) {
+      const auto same = [&](int dx, int dy) {
+        return IsInsideBoard(x + dx, y + dy) && board.chips(x + dx, y + dy) == board.chips(x, y);
+      };
+      ASSERT_THAT(board.chips(x, y), testing::AnyOf(0, 1, 4, 5));
+      ASSERT_FALSE((same(1, 0) && same(2, 0)) || (same(0, 1) && same(0, 2)) ||
+                   (same(1, 0) && same(0, 1) && same(1, 1)));
+    }
+  }
+}
+
+TEST_F(LevelModel, ObstaclesDecideWhetherACellGetsAPiece) {
+  const MapBoardData& board =
+      Deal({.board_data = "E:O1,N4:O4,N4:O1,O13.3:1,O13.3:2,0,E,N9", .drop_block_prob = "0,0,0,0,0,7"});
+
+  std::vector<int> ids;
+  for (int x = 0; x < 9; ++x) ids.push_back(board.chips(x, 0));
+  EXPECT_THAT(ids, ElementsAre(5, -1, 3, 2, -1, -1, -1, 9, 5));
+  EXPECT_EQ(board.GetRandomChipExceptOneColor(5), 5);
+}
+
+TEST_F(LevelModel, TheBonusPhaseBringsInAMissingColour) {
+  MapBoardData& board =
+      Deal({.board_data = "R:GS", .drop = "GS|00=N1-1:N2H-1:N3-1:N4-1:N6-1", .drop_block_prob = "1,1,0,1,1,1"});
+
+  board.AddChipTypeInRandomList();
+  board.AddChipTypeInRandomList();
+
+  EXPECT_EQ(board.dropRandomChipColor.size(), 25);
+  EXPECT_EQ(std::ranges::count(board.dropRandomChipColor, 2), 20);
+  EXPECT_EQ(board.GetGeneratorSpecialDropJsonFormat(), "GS|00=N1-1:N3-1:N4-1:N5-30:N6-1:N2H-1");
+}
+
+TEST_F(LevelModel, TheSecondBoardIsDugIntoFirst) {
+  const std::vector<PacketGameMapData> boards{
+      {}, {.board_data = CellsWith({}, "O8.H2")}, {.board_data = CellsWith({}, "0")}};
+  for (const int direction : {1, 2, 3, 4}) {
+    MapData level({.game_mode = 9, .map_mode = "Direction:" + std::to_string(direction)}, boards);
+    level.InitForDiggingMode();
+    const auto blockOfLine = [&](int line) {
+      level.currentLineDataIndex = line;
+      return level.blocksDig[level.TransformXYConsiderCurrentLineDataIndex(4, 4)];
+    };
+    EXPECT_THAT((std::array{blockOfLine(1), blockOfLine(9), blockOfLine(10), blockOfLine(18)}),
+                ElementsAre(IBlockType::Digging_HP2, IBlockType::Digging_HP2, IBlockType::DiggingBlank,
+                            IBlockType::DiggingBlank))
+        << direction;
+  }
+  EXPECT_THROW(MapData({.game_mode = 9, .map_mode = "Direction:5"}, boards), LevelError);
+}
+
+}  // namespace
