@@ -34,19 +34,11 @@ std::map<BoardPosition, List*> PointersTo(std::map<BoardPosition, List>& lists) 
   return pointers;
 }
 
-Ref<Entity> AddToCell(Slot& cell, std::string_view templateName, Vec2 place) {
-  const Ref<Entity> item = ContentAssistant::main->GetItem(templateName);
-  item->name = templateName;
-  item->SetParent(&cell.entity, false);
-  item->SetLocalPosition(place);
-  return item;
-}
-
 /// An arrow beside the cell that points the way its pieces fall.
 void AddMarker(Slot& cell, std::string_view templateName, Side side) {
   constexpr std::array<double, 4> kAngles{0, 90, -90, 180};  // by DropDirection
   const Vec2 place = Normalized(BoardManager::SideStep(side)) * kMarkerDistance;
-  AddToCell(cell, templateName, place)->SetLocalRotation(kAngles.at(static_cast<std::size_t>(cell.dropDirection)));
+  cell.AddItem(templateName, place).SetLocalRotation(kAngles.at(static_cast<std::size_t>(cell.dropDirection)));
 }
 
 void MarkBringDownCell(BoardManager& board, Slot& cell) {
@@ -59,7 +51,7 @@ void MarkBringDownCell(BoardManager& board, Slot& cell) {
     AddMarker(cell, "BringDownEndInfo", Utils::MirrorSide(upstream));
   } else {
     GameMain::main->targetOreoMilkHeight = std::max(GameMain::main->targetOreoMilkHeight, cell.y);
-    board.listCowBell.push_back(AddToCell(cell, "CowBell", kCowBellPlace));
+    board.listCowBell.emplace_back(cell.AddItem("CowBell", kCowBellPlace));
   }
 }
 
@@ -105,7 +97,10 @@ Slot& BoardManager::CreateSlot(std::string_view templateName, BoardPosition cell
 void BoardManager::GenerateSlot(BoardPosition cell) {
   const MapBoardData& model = *boardData;
   Slot& slot = CreateSlot(model.rail[cell] ? "SlotEmptyRail" : "SlotEmpty", cell);
-  if (!model.rail[cell]) slot.SetSlotBackground((cell.x + cell.y) % 2);
+  if (!model.rail[cell]) {
+    slot.SetSlotBackground((cell.x + cell.y) % 2);
+    slot.GenerateRockCandy(model.rockCandyTile[cell]);
+  }
   slot.SetDropDirection(model.dropDirection[cell]);
   slot.SetDropLock(model.dropLock[cell]);
   slot.isSafeObs = model.safeObsSlot[cell];

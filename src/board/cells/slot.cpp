@@ -7,6 +7,7 @@
 #include "engine/base/hasher.h"
 #include "engine/draw/sprite_renderer.h"
 #include "pieces/chip.h"
+#include "pieces/spawn/content_assistant.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ void Slot::LinkNeighbours() {
 void Slot::SetSlotBackground(int index) {
   if (!SlotSpriteRenderer) return;
   SlotSpriteRenderer->sprite = BoardManager::main->SpritesSlotBackground.at(static_cast<std::size_t>(index));
+}
+
+Entity& Slot::AddItem(std::string_view templateName, Vec2 place) {
+  Entity& item = *ContentAssistant::main->GetItem(templateName);
+  item.SetParent(&entity, false);
+  return item.SetLocalPosition(place);
 }
 
 Ref<Slot> Slot::GetNearSlotDropHead() const {

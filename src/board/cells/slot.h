@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "board/model/board_enums.h"
@@ -22,6 +24,8 @@ class Slot : public Component {
   /// Links the cell to its neighbours, once all cells exist.
   void Initialize();
   void SetSlotBackground(int index);
+  /// A copy of a template of the content registry, as a child of the cell.
+  Entity& AddItem(std::string_view templateName, Vec2 place = {});
 
   BoardPosition Position() const { return {x, y}; }
 
