@@ -57,8 +57,8 @@ constexpr std::array<const char*, kGpuProgramCount> kFragmentBodies{
     "gl_FragColor = color * (1.0 - texture2D(picture, uv).a);",
 
     R"(vec4 texel = texture2D(picture, uv) * color;
-       float light = 0.75 * smoothstep(0.0, 0.7, 1.0 - abs(dot(parameters.xy, pixel) + parameters.z));
-       gl_FragColor = vec4(mix(texel.rgb, texel.a * vec3(1.0, 0.99, 0.92), light), texel.a);)",
+       float light = 0.55 * smoothstep(0.0, 0.8, 1.0 - abs(dot(parameters.xy, pixel) + parameters.z));
+       gl_FragColor = vec4(min(texel.rgb + light * texel.a, texel.a), texel.a);)",
 
     // A Gaussian of nine texels, read in five by letting the filter mix neighbours.
     R"(vec2 near = parameters.xy * 1.41;

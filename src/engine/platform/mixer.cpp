@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +30,21 @@ void ReportUnreadable(const std::string& clip) {
   Failures::Report("cannot read the sound " + clip + ": " + Mix_GetError());
 }
 
+// The system's sound libraries fill standard error with their search for a device, so it is closed to them meanwhile.
+bool OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  const bool opened = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return opened;
+}
+
 }  // namespace
 
-Mixer::Mixer() : open(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+Mixer::Mixer() : open(OpenDeviceQuietly()) {
   if (open) {
     Mix_AllocateChannels(kChannelCount);
   } else {

@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kBudgetBytes = 12U << 20U;
 constexpr double kLargestRaster = 256;
 constexpr double kLargestOversampling = 20;
-constexpr int kSpreadStepsPerPixel = 2;
-constexpr int kMostSpreadSteps = 63;
+constexpr int kSpreadStepsPerPixel = 8;
+constexpr int kMostSpreadSteps = 255;
+// In ems. Even the main font's bold is slender beside the pictures and the East Asian font.
+constexpr double kMainFaceExtraWeight = 0.016;
 
 Pixel White(int alpha) {
   const auto value = static_cast<std::uint8_t>(alpha);
@@ -67,6 +69,7 @@ int GlyphCache::RasterSizeFor(double pixelsPerEm) {
 }
 
 const GlyphCache::Glyph& GlyphCache::Get(GlyphId id, int rasterSize, double spread) {
+  if (id.face == GlyphId::kMainFace) spread += kMainFaceExtraWeight;
   const auto steps = static_cast<std::uint64_t>(
       std::clamp<long>(std::lround(spread * rasterSize * kSpreadStepsPerPixel), 0, kMostSpreadSteps));
   const std::uint64_t key =

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr std::uint8_t kMainFace = 0;
+constexpr std::uint8_t kMainFace = GlyphId::kMainFace;
 
 std::uint64_t Pair(std::uint64_t high, std::uint64_t low) { return (high << 32U) | low; }
 

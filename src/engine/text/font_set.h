@@ -15,8 +15,10 @@ enum class CjkFace : std::uint8_t { Japanese, Korean, SimplifiedChinese, Traditi
 
 /// A character together with the face that draws it.
 struct GlyphId {
+  static constexpr std::uint8_t kMainFace = 0;
+
   char32_t character = 0;
-  std::uint8_t face = 0;
+  std::uint8_t face = kMainFace;
 
   bool operator==(const GlyphId&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/picture_index.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,10 @@ void Image::Draw(Painter& painter) const {
   }
   if (fill != Fill::Whole) {
     options.crop = {box.min, box.min + (box.Size() * (fill == Fill::Horizontal ? Vec2{amount, 1} : Vec2{1, amount}))};
+    // A nine-slice bar keeps its rounded end, once it is as long as it is thick.
+    if (PictureIndex::Shipped()[sprite.Index()].HasBorder()) {
+      box.max = glm::max(options.crop->max, box.min + std::min(box.Size().x, box.Size().y));
+    }
   }
   painter.DrawSprite(sprite, box, options);
 }
