@@ -47,7 +47,7 @@ def coloured_icons():
         "infinity": at(0, 0, things.infinity(), scale=1.4),
         "star": things.gold_star(),
         "star_empty": things.gold_star("#cdb89c"),
-        "ad": things.film(),
+        "ad": things.film("#ffab2e"),
         "hammer": things.hammer(),
         "bomb": things.bomb(),
         "shuffle": things.shuffle(),

@@ -77,15 +77,15 @@ def gold_star(colour=YELLOW):
     return at(0, 2.5, solid(shape, colour, facets, depth=2, edge=1.7), shine(-4.5, -13, 5, 1.8, -62))
 
 
-def film():
+def film(colour=BLUE):
     """A clapperboard: the sign of an advertisement."""
     stripes = "".join(fill(f"M{x} -10h7l-5 12h-7z", "#4a3a82") for x in range(-18, 30, 14))
-    board = solid(rect(-25, -11, 50, 36, 6), BLUE, edge=1.7)
+    board = solid(rect(-25, -11, 50, 36, 6), colour, edge=1.7)
     play = polygon([(-7, -4), (12, 7), (-7, 18)], 3)
     clapper = at(
         -1, -14, solid(rect(-25, -9, 51, 10, 3), WHITE, stripes, depth=1.5, edge=1.6, outline="#33246a"), turn=-11
     )
-    return board + line(play, ink(BLUE), 3, 0.6) + fill(play, WHITE) + clapper
+    return board + line(play, ink(colour), 3, 0.6) + fill(play, WHITE) + clapper
 
 
 def hammer():

@@ -50,6 +50,7 @@ def sprig():
 
 def pictures():
     plaque = lettering(WHITE, WEIGHT + 33, dy=4) + lettering("#42177a", WEIGHT + 25, dy=4)
+    plaque += line("M-226-22Q0-62 226-14", "#42177a", 44)  # closes the gaps inside the letters
     plaque += lettering("#7a35c9", WEIGHT + 17, dy=2)
     letters = lettering("#5a2208", WEIGHT + 5, dy=4) + lettering("#d9700f", WEIGHT + 1, dy=4)
     letters += lettering("url(#gilding)", WEIGHT) + lettering(WHITE, 3.4, -2.6, -3.4, 0.7)
@@ -57,6 +58,6 @@ def pictures():
         at(x, y, things.gem(colour), scale=0.62, turn=x / 4)
         for x, y, colour in ((-52, 42, "#f5334f"), (52, 42, "#2aa4f5"), (0, 44, "#4cc63f"))
     )
-    glints = sparkle(-236, -62, 15) + sparkle(250, -62, 11) + sparkle(26, -122, 11)
+    glints = sparkle(-236, -62, 15) + sparkle(250, -62, 11)
     body = GILDING + shadowed(mirrored(sprig()), gable(), plaque, letters, jewels, glints, drop=6, blur=4, opacity=0.45)
     yield Picture("ui/logo", centred(520, 240), at(0, 42, body, scale=0.86), density=1.6)

@@ -24,14 +24,14 @@ Image& AddBubble(Entity& parent, std::string name, const Placement& placement, T
 
 struct PopupLook {
   std::optional<Words> title;
-  Vec2 size{480, 380};  ///< Up to 900 x 470 fits every window.
+  Vec2 size{480, 380};  ///< Up to 900 x 480 fits every window.
   Vec2 at{0, -10};
   Tone tone = Tone::Coral;
   bool closeButton = true;
 };
 
 struct PopupFrame {
-  Entity& main;  ///< The panel, named "main". Content goes on it, from 44 units below its top.
+  Entity& main;  ///< The panel, named "main". Content goes on it, from 48 units below its top.
   Ref<Text> title;
   Ref<Button> close;
 };
