@@ -38,7 +38,7 @@ def lettering(colour, width, dx=0, dy=0, opacity=1):
 
 def gable():
     chimney = solid(rect(70, -150, 26, 56, 3), "#d9694f") + solid(rect(65, -157, 36, 12, 4), "#fff3df")
-    wall = solid(polygon([(-130, -50), (0, -150), (130, -50)]), "#fff3df", glow(0, -100, 50, "#e6b8ff"))
+    wall = solid(polygon([(-165, -56), (0, -158), (165, -56)]), "#fff3df", glow(0, -100, 50, "#e6b8ff"))
     roof = tube("M-152-66L0-160L152-66", CORAL, 20, 3.5)
     return chimney + wall + roof + at(0, -102, things.gem(), scale=1.25)
 
