@@ -108,7 +108,7 @@ void Display::State::DrawAndPresent() {
   exposed = false;
   graphics.DrawFrame();
   window.Present();
-  graphics.gpu.WarmUpNextProgram();
+  graphics.WarmUpNext();
 }
 
 Display::Display(const DisplayOptions& options) : state(std::make_unique<State>(options)) {}
@@ -119,12 +119,12 @@ Vec2 Display::Size() const { return state->screenSize; }
 
 FrameStatistics Display::DrawFrame() {
   Gpu& gpu = state->graphics.gpu;
+  // The main loop spreads this over its first frames.
+  while (state->graphics.WarmUpNext()) continue;
   gpu.TakeDrawCalls();
   state->graphics.DrawFrame();
-  const FrameStatistics statistics{.drawCalls = gpu.TakeDrawCalls()};
-  gpu.WarmUpNextProgram();
   gpu.Finish();
-  return statistics;
+  return {.drawCalls = gpu.TakeDrawCalls()};
 }
 
 void Display::SaveScreenshot(const std::filesystem::path& path) {

@@ -192,14 +192,6 @@ void Gpu::ApplyState() {
     glScissor(targetCorner.x + state.clip->x, targetCorner.y + state.clip->y, state.clip->z, state.clip->w);
 }
 
-void Gpu::WarmUpNextProgram() {
-  if (warmPrograms == kGpuProgramCount) return;
-  const GpuTexture texture({2, 2});
-  SetState({.program = static_cast<GpuProgram>(warmPrograms++), .texture = &texture, .mask = &texture});
-  AddTriangle({{0, 0}, {}, {}}, {{2, 0}, {}, {}}, {{0, 2}, {}, {}});
-  Flush();
-}
-
 void Gpu::Finish() {
   Flush();
   glFinish();

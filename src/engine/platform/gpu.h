@@ -62,9 +62,6 @@ class Gpu {
   void AddQuad(const std::array<GpuVertex, 4>& corners);
   void Flush();
 
-  /// Draws nothing visible with one more program, so that the driver compiles it now and not in the middle of an
-  /// effect. Once every program has had its turn it does nothing.
-  void WarmUpNextProgram();
   /// Waits until the device has drawn everything.
   void Finish();
   Bitmap ReadTarget();
@@ -88,7 +85,6 @@ class Gpu {
   glm::ivec2 targetCorner{0};
   glm::ivec2 targetSize{1};
   int drawCalls = 0;
-  int warmPrograms = 0;
 };
 
 }  // namespace engine

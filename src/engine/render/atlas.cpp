@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr glm::ivec2 kLargestShared{510, 254};
+// Not a power of two, for which a software driver would compile every program a second time.
+constexpr int kPageSide = 1020;
+constexpr glm::ivec2 kLargestShared{508, 246};
 constexpr int kShelfStep = 8;
 
 // Repeats the outermost pixels once, so that filtering at an edge never reads a neighbour and tiles meet cleanly.

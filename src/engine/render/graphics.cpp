@@ -12,6 +12,27 @@ namespace {
 
 constexpr Color kEmptyScreen = Rgb(0x2a1a3e);
 
+struct WayOfDrawing {
+  GpuProgram program;
+  bool blend = true;
+  bool intoTexture = false;
+};
+
+constexpr std::array<WayOfDrawing, 12> kWaysOfDrawing{{
+    {GpuProgram::Solid},
+    {GpuProgram::Solid, false},
+    {GpuProgram::Solid, true, true},
+    {GpuProgram::Textured},
+    {GpuProgram::Textured, false},
+    {GpuProgram::Textured, true, true},
+    {GpuProgram::Textured, false, true},
+    {GpuProgram::Blur, false, true},
+    {GpuProgram::Grey},
+    {GpuProgram::Cutout},
+    {GpuProgram::Shine},
+    {GpuProgram::Masked},
+}};
+
 // The mapping that lays `area` over a whole target.
 Affine Filling(const Rect& area, Vec2 targetSize) {
   const Vec2 scale = targetSize / area.Size();
@@ -48,6 +69,18 @@ void Graphics::DrawFrame() {
   }
   pictures.EndFrame();
   glyphs.EndFrame();
+}
+
+bool Graphics::WarmUpNext() {
+  if (warmedUp == kWaysOfDrawing.size()) return false;
+  const WayOfDrawing& way = kWaysOfDrawing[warmedUp++];
+  RenderSurface scratch{.size = {3, 3}};
+  const GpuTexture picture(scratch.size);
+  Bind(way.intoTexture ? &scratch : nullptr);
+  gpu.SetState({.program = way.program, .texture = &picture, .mask = &picture, .blend = way.blend});
+  gpu.AddTriangle({.position = {0, 0}}, {.position = {2, 0}}, {.position = {0, 2}});
+  gpu.Flush();
+  return true;
 }
 
 Bitmap Graphics::ReadScreen() {
