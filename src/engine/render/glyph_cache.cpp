@@ -14,49 +14,48 @@ constexpr int kMostSpreadSteps = 255;
 // In ems. Even the main font's bold is slender beside the pictures and the East Asian font.
 constexpr double kMainFaceExtraWeight = 0.016;
 
-Pixel White(int alpha) {
-  const auto value = static_cast<std::uint8_t>(alpha);
-  return {value, value, value, value};
+bool IsOnEdge(const GlyphCoverage& glyph, int x, int y) {
+  if (x == 0 || y == 0 || x == glyph.size.x - 1 || y == glyph.size.y - 1) return true;
+  const std::uint8_t* pixel = &glyph.alpha[(y * glyph.size.x) + x];
+  return *pixel < 255 || std::min({pixel[-1], pixel[1], pixel[-glyph.size.x], pixel[glyph.size.x]}) == 0;
 }
 
-Bitmap WithMargin(const GlyphCoverage& glyph, int margin) {
+// How far each pixel of a square lies inside the circle around its middle, in 255ths of a pixel.
+std::vector<std::int16_t> Disc(double radius, int margin) {
+  std::vector<std::int16_t> disc;
+  for (int y = -margin; y <= margin; ++y) {
+    for (int x = -margin; x <= margin; ++x) {
+      disc.push_back(static_cast<std::int16_t>(255 * (radius - std::sqrt((x * x) + (y * y)))));
+    }
+  }
+  return disc;
+}
+
+// Stamps a disc on every pixel of the glyph's edge. A pixel's coverage tells how far into it the glyph reaches, which
+// keeps the result smooth.
+Bitmap Grown(const GlyphCoverage& glyph, double radius, int margin) {
   Bitmap bitmap(glyph.size + (2 * margin));
+  const std::vector<std::int16_t> disc = Disc(radius, margin);
+  const int side = (2 * margin) + 1;
+  std::vector<std::int16_t> levels(bitmap.pixels.size());
   for (int y = 0; y < glyph.size.y; ++y) {
-    for (int x = 0; x < glyph.size.x; ++x)
-      bitmap.At(x + margin, y + margin) = White(glyph.alpha[(y * glyph.size.x) + x]);
-  }
-  return bitmap;
-}
-
-bool IsOnEdge(const Bitmap& shape, int x, int y) {
-  return shape.At(x, y).a != 0 &&
-         std::min({shape.At(x - 1, y).a, shape.At(x + 1, y).a, shape.At(x, y - 1).a, shape.At(x, y + 1).a}) == 0;
-}
-
-// Stamps a disc on every pixel of the shape's edge. A pixel's coverage tells how far into it the shape reaches, which
-// keeps the result smooth. The shape needs an empty margin of `reach`.
-Bitmap Grown(const Bitmap& shape, double radius, int reach) {
-  std::vector<int> disc;
-  for (int y = -reach; y <= reach; ++y) {
-    for (int x = -reach; x <= reach; ++x)
-      disc.push_back(static_cast<int>(255 * (radius - std::sqrt((x * x) + (y * y)))));
-  }
-  Bitmap grown = shape;
-  for (int y = reach; y < shape.size.y - reach; ++y) {
-    for (int x = reach; x < shape.size.x - reach; ++x) {
-      const int coverage = shape.At(x, y).a;
-      if (coverage == 0 || (coverage == 255 && !IsOnEdge(shape, x, y))) continue;
-      const int* level = disc.data();
-      for (int row = y - reach; row <= y + reach; ++row) {
-        Pixel* pixel = &grown.At(x - reach, row);
-        for (int column = -reach; column <= reach; ++column, ++pixel, ++level) {
-          const int alpha = std::min(255, *level + coverage);
-          if (alpha > pixel->a) *pixel = White(alpha);
-        }
+    for (int x = 0; x < glyph.size.x; ++x) {
+      const int coverage = glyph.alpha[(y * glyph.size.x) + x];
+      if (coverage == 255) levels[((y + margin) * bitmap.size.x) + x + margin] = 255;
+      if (coverage == 0 || !IsOnEdge(glyph, x, y)) continue;
+      const std::int16_t* stamp = disc.data();
+      for (int row = y; row < y + side; ++row, stamp += side) {
+        std::int16_t* level = &levels[(row * bitmap.size.x) + x];
+        for (int at = 0; at < side; ++at)
+          level[at] = std::max(level[at], static_cast<std::int16_t>(stamp[at] + coverage));
       }
     }
   }
-  return grown;
+  std::ranges::transform(levels, bitmap.pixels.begin(), [](int level) {
+    const auto value = static_cast<std::uint8_t>(std::min(level, 255));
+    return Pixel{value, value, value, value};
+  });
+  return bitmap;
 }
 
 }  // namespace
@@ -82,8 +81,7 @@ const GlyphCache::Glyph& GlyphCache::Get(GlyphId id, int rasterSize, double spre
   if (coverage.alpha.empty()) return glyph = {};
   const double radius = static_cast<double>(steps) / kSpreadStepsPerPixel;
   const int margin = static_cast<int>(std::ceil(radius)) + 1;
-  Bitmap bitmap = WithMargin(coverage, margin);
-  if (steps > 0) bitmap = Grown(bitmap, radius, margin);
+  const Bitmap bitmap = Grown(coverage, radius, margin);
 
   const glm::ivec2 corner = coverage.topLeft + glm::ivec2(-margin, margin - bitmap.size.y);
   glyph.region = atlas.Add(bitmap);

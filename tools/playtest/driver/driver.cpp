@@ -165,3 +165,7 @@ void Driver::Screenshot(const std::filesystem::path& path) {
   if (!display) throw std::logic_error("a screenshot needs a driver that draws");
   display->SaveScreenshot(path);
 }
+
+// The graphics driver keeps a few allocations for good, and has been unloaded by the time leaks are counted.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
