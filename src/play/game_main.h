@@ -57,7 +57,6 @@ class GameMain : public Component {
   static constexpr double RoationBoardAnimationDuration = 0.5;
   static constexpr double showTextEffectBaseDelayTime = 0.9;
 
-  GameMain();
   void Awake() override;
   void OnDestroy() override;
   void HashState(Hasher& hasher) const override;
@@ -72,7 +71,7 @@ class GameMain : public Component {
   Sprite SpriteFilledMilk;
   Template TemplateTutorialOutlineEffect;
   Template TemplateTutorialGuideCursor;  ///< May be empty.
-  Template bonusCoinTemplate;
+  Template bonusCoinTemplate;  ///< Builds an object with a `ThrownBonusCoin`.
 
   // --- Busy counters and turns (game_main.cpp). `BusyHold` keeps a counter raised across waits. ---
 
@@ -229,9 +228,7 @@ class GameMain : public Component {
 
   // --- Level start and main loop (flow/level_start.cpp, flow/main_loop.cpp) ---
 
-  /// The head-start boosters chosen for the coming level, by `Match3::HeadStartBoosterType`. The level start spends
-  /// them.
-  static inline std::array<int, 3>& headstartBooster = RunStatic<std::array<int, 3>>();
+  std::array<int, 3> headstartBooster{};  ///< Chosen for this level, by `Match3::HeadStartBoosterType`.
   bool doingStartCameraTween = false;
   bool IsUseBooster = false;
   std::array<int, 5> UsedBoosterCount{};
@@ -279,8 +276,12 @@ class GameMain : public Component {
  private:
   Routine waitPlayResult();
   Routine waitPlayResultAfterUsingBooster();
+  Routine FirstBoardPass();
+  void StartHeadStartAndTutorial(const char* step);
   void SetUpGoals();
+  Routine LandAfter(double seconds, Ref<Entity> item, std::optional<CollectBlockType> goal);
   Routine AnimateRescueGingerManObject(Ref<Entity> figure, RescueGingerManSize size);
+  Routine waitConnectedFerrow();
 
   int moveCount = 0;
   int score = 0;

@@ -2,6 +2,9 @@
 
 #include "core/prelude.h"
 
+/// 0 at both ends of a flight and 1 in its middle.
+double MidFlightBulge(double progress);
+
 /// How a goal item flies to its icon. The item's template carries one of the kinds below.
 class ThrowCollectItem : public Component {
  public:
@@ -39,7 +42,7 @@ class ThrownCollectLiteChip : public ThrowCollectItem {
   void Pose(double progress) override;
 };
 
-/// A low arc for a large picture, which shrinks to the size of its icon. The picture is on the first child.
+/// A low arc for a large picture, which shrinks to the size of its icon.
 class ThrownCollectGinger : public ThrowCollectItem {
   void Prepare(double duration) override;
   void Pose(double progress) override;

@@ -36,6 +36,7 @@ class GameProgressInfoView : public Component {
   Ref<Entity> bonusCoin;
   Ref<Image> bonusCoinImage;
   Ref<Text> bonusCoinText;
+  Action<> goalsShown;  ///< For a layout that depends on the number of goals.
 
   std::map<CollectBlockType, Ref<CollectBlockPlayView>> dicCollectObjs;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +19,8 @@ enum class BoosterType;
 /// The interface around the board: goal panel, boosters, the settings button and the bonus phase's skip control.
 class Match3GameUI : public Component {
  public:
+  static constexpr double kBackgroundBrightness = 0.8;
+
   /// The one of the level scene; nothing in other scenes.
   static Ref<Match3GameUI> Instance() { return instance; }
 
@@ -27,6 +28,7 @@ class Match3GameUI : public Component {
   ~Match3GameUI() override;
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
 
   void Reset(int moveCount, std::span<const MapDataCollectBlock> collectBlocks, int gid);
   void SetMoveCount(int count);
@@ -61,13 +63,17 @@ class Match3GameUI : public Component {
   Ref<Match3::BoosterPanelView> boosterPanelView;
   Ref<Match3::BoosterGuideView> boosterGuideView;
   Ref<Button> settingButton;
-  Ref<Text> skipFestivalText;  ///< Its parent is the skip control.
+  Ref<CanvasGroup> skipFestivalControl;
 
   bool isPlayingBoosterItem = false;
 
  private:
   void Slide(bool shown, bool animated);
+  void FitBesideBoard();
 
   static inline Ref<Match3GameUI> instance;
   std::vector<UIEdgeSnapPosition> edgeSnaps;
+  Vec2 fittedScreen;
+  bool isShown = true;
+  bool popupShowed = false;
 };

@@ -31,8 +31,7 @@ class ControlAssistant : public Component {
   /// False when the press has dealt with this frame.
   bool HandlePress();
   void HandleHold();
-  void Tap();
-  void Swipe(Chip& chip, Side side);
+  static void Swipe(Chip& chip, Side side);
 
   Vec2 pressPoint;
   bool firstTap = false;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "board/model/board_enums.h"
+
 /// The match that runs through one cell.
 struct Solution {
   int x = 0;
@@ -22,6 +24,9 @@ struct Solution {
   int itemBlock33Count = 0;  ///< 1 for a bent or crossed shape.
   int itemBlock41Count = 0;  ///< Lines of four.
   int itemBlock51Count = 0;  ///< Lines of five or more.
+
+  /// The special piece that the match makes, or `None`. A line bomb lies across its line.
+  ChipType Special() const;
 };
 
 /// A swap that does something: of a cell with its right or upper neighbour.

@@ -1,0 +1,159 @@
+#include "board/board_manager.h"
+#include "board/model/map_data.h"
+#include "play/flow/level_milestones.h"
+#include "play/flow/sweet_festival.h"
+#include "play/flow/thrown_bonus_coin.h"
+#include "play/game_main.h"
+#include "play/hud/camera_target_delegate.h"
+#include "play/hud/game_progress_info_view.h"
+#include "play/hud/match3_game_ui.h"
+
+namespace {
+
+constexpr std::array kBonusDoublingLevels{11, 76, 101, 151};
+constexpr int kSkippedFestivalCoins = 300;
+
+int BonusCoinsOfLevel(int level) {
+  int coins = RemoteConfig::currentBonusCoin;
+  for (const int threshold : kBonusDoublingLevels) {
+    if (level >= threshold) coins = (coins + level) * 2;
+  }
+  return coins;
+}
+
+/// Takes the place of the popup that is showing, and cannot be tapped away.
+Ref<Popup::PopupBase> OpenResultPopup(PopupType type) {
+  return Popup::PopupSystem::Instance()->ShowPopup(type, Popup::CurrentPopupBehaviour::Close, false, true);
+}
+
+void EndPlay(GameMain& game) {
+  game.isPlaying = false;
+  game.isGameResult = true;
+}
+
+}  // namespace
+
+void GameMain::ResultGameWin() {
+  if (isGameResult) return;
+  CancelBooster();
+  EndPlay(*this);
+  currentBonusCoin = BonusCoinsOfLevel(PlayerData::current->match3Data.level);
+  DoStartSweetFestival();
+  Analytics::SendToBoth(fmt::format("winlvl_{}", MapData::main->gid));
+}
+
+void GameMain::DoStartSweetFestival() {
+  Analytics::Guarded("ProcessSweetFestival", [this] { festival->Begin(); });
+}
+
+void GameMain::SkipFestival() {
+  const bool wasPlaying = festival->IsPlaying();
+  festival->Abort();
+  if (!wasPlaying) return;
+  currentBonusCoin = remainMoveCount * ThrownBonusCoin::kValue + kSkippedFestivalCoins;
+  isPlaying = false;
+  PopupOpenWin();
+}
+
+void GameMain::AddBonusCoin(int add) {
+  currentBonusCoin += add;
+  Match3GameUI::Instance()->progressInfoView->UpdateBonusCoin(currentBonusCoin, true);
+}
+
+void GameMain::PopupOpenWin() {
+  outOfGame = true;
+  OpenClearPopup();
+}
+
+void GameMain::OpenClearPopup() {
+  GlobalEventObserver::InvokeFinishLevelEvent(true, remainMoveCount);
+  const int nextLevel = ++PlayerData::current->match3Data.level;
+  ReportLevelMilestone();
+  SoundManager::offTheSFX = true;
+  SoundManager::StopMusic();
+  try {
+    MapData::main = std::make_shared<MapData>(nextLevel);
+  } catch (const LevelError& error) {
+    Log::Error("The next level cannot be played: {}", error.what());
+  }
+  Match3GameUI::Instance()->OnFestivalEnd();
+  gameCameraTargetDelegate->FadeOut(0.5).OnComplete(this, [this] { ShowPopupPiggyBank(); });
+}
+
+void GameMain::ShowPopupPiggyBank() { ShowPopupWin(); }
+
+void GameMain::ShowPopupWin() {
+  AudioManager::Play_SFX(AudioClipId::GameWin);
+  const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameWin);
+  const auto restoreSounds = [] {
+    SoundManager::StopSFX();
+    SoundManager::offTheSFX = false;
+  };
+  if (!popup) return restoreSounds();
+  popup->CloseEvent = {kNoOwner, restoreSounds};
+}
+
+void GameMain::ResultGameLose(GameFailResultReason reason) {
+  if (isGameResult) return;
+  CancelBooster();
+  EndPlay(*this);
+  PopupFiveMoveMore(reason);
+  const std::string event = fmt::format("preloselvl_{}", MapData::main->gid);
+  Analytics::SendToBoth(event);
+  Log::Info("{}", event);
+}
+
+void GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
+  failReason = reason;
+  SoundManager::StopMusic();
+  AudioManager::Play_SFX(AudioClipId::GameFail);
+  const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameLose);
+  if (!popup) return;
+
+  popup->AcceptEvent = {this, [](int moves) {
+                          Match3GameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove,
+                                                                             moves);
+                        }};
+  popup->DenyEvent = {this, [](int) {
+                        ChargeLostLevel();
+                        GlobalEventObserver::InvokeFinishLevelEvent(false, 0);
+                        OpenResultPopup(PopupType::PopupGameStart);
+                      }};
+}
+
+void GameMain::DoGameContinue() {
+  // Moves also arrive at a level's start and from dug-up blocks, even in the bonus phase. Only a lost level resumes.
+  if (failReason == GameFailResultReason::None) return;
+  failReason = GameFailResultReason::None;
+  PlayGameBGM();
+  waitContinue = isGameResult = false;
+  isPlaying = true;
+}
+
+void GameMain::CancelBooster() {
+  Match3GameUI::Instance()->isPlayingBoosterItem = false;
+  Match3GameUI::Instance()->UpdateTextBoosterCount();
+}
+
+void GameMain::ForceQuitProgress() {
+  EndPlay(*this);
+  Popup::PopupSystem::Instance()->CloseAllPopupsImmediately();
+  StopAllRoutines();
+  festival->Abort();
+  BoardManager::main->RemoveBoard();
+}
+
+void GameMain::ProcessGameQuit() { ForceQuitProgress(); }
+
+void GameMain::OnEventExitYes() {
+  BoardManager::main->RemoveTutorialOutlineEffect();
+  AppEventManager::m_TempBox.didPlayerQuit = -1;
+  ProcessGameQuit();
+}
+
+void GameMain::OnEventGameRetry() {
+  AppEventManager::m_TempBox.didPlayerQuit = 1;
+  ProcessGameQuit();
+}
+
+void GameMain::OnPressButtonExit() { SoundSFX::Play(SFXIndex::ButtonClick); }
