@@ -2,10 +2,14 @@
 
 #include "board/board_manager.h"
 #include "board/model/map_data.h"
+#include "core/analytics/app_event_manager.h"
+#include "core/audio/sound_sfx.h"
+#include "core/util/game_pools.h"
+#include "core/util/utils.h"
 #include "core/view_layers.h"
 #include "engine/base/hasher.h"
 #include "engine/draw/camera.h"
-#include "engine/scene/spawn_pool.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/sweet_festival.h"
 #include "play/hud/match3_game_ui.h"
 
@@ -35,6 +39,7 @@ Routine GameMain::WaitForIdle(double seconds) {
 
 void GameMain::Reset() {
   GameMain& game = *main;
+  GamePools::DespawnEffectsAndBlocks();
   BoardManager::main->RemoveBoard();
 
   game.rolling = game.gravity = game.animate = game.matching = 0;
@@ -114,10 +119,10 @@ Routine GameMain::ShowTextEffect(SpawnStringEffectType effectTextType) {
   if (effectTextType == SpawnStringEffectType::TextEffectShuffle) SoundSFX::Play(SFXIndex::Shuffle);
 
   const BusyHold hold(&GameMain::animate);
-  const Ref<Entity> banner = SpawnStringEffect::GetSpawnEffectObject(effectTextType);
-  banner->viewLayer = view_layer::kFlights;
-  banner->SetPosition(Camera::Main()->entity.Position());
+  const Vec2 middle = Camera::Main()->entity.Position();
+  if (const Ref<Entity> banner = SpawnStringEffect::Show(effectTextType, middle, showTextEffectBaseDelayTime)) {
+    banner->viewLayer = view_layer::kFlights;
+  }
   co_await NextFrame();
-  SpawnPool::Despawn(*banner, showTextEffectBaseDelayTime);
   co_await Seconds(showTextEffectBaseDelayTime);
 }

@@ -28,6 +28,11 @@ class BlockInterface : public AnimationObject {
   /// One hit. The two ids are the colours that hit, or -1.
   virtual void BlockCrush(int fromCrushId, int subId) = 0;
 
+  /// The road's milk has reached its cell.
+  virtual void Rescue() {}
+  /// The numbered chocolates with this number are freed now.
+  virtual void ActiveNumberChocolate(int /*inOrder*/) {}
+
   /// Marks it as leaving and takes it out of the board model. The cell still names it.
   void Crush();
 

@@ -20,6 +20,7 @@ struct Effect {
 struct Effects {
   std::vector<Effect> playing;
   bool muted = false;
+  bool off = false;
 };
 
 // One piece sounds at a time: the old one fades out, then the new one fades in.
@@ -66,6 +67,7 @@ Music& music = RunStatic<Music>();
 double EffectVolume() { return effects.muted ? 0 : 1; }
 
 Voice StartEffect(const std::string& clip, bool loop, double delay, const std::string& capId) {
+  if (effects.off) return {};
   const std::uint64_t id = Playback::Start(clip, EffectVolume(), loop, delay);
   if (id != 0) effects.playing.push_back({id, loop, capId, Time::Frame()});
   return Voice(id);
@@ -104,6 +106,12 @@ void Sounds::SetEffectsMuted(bool muted) {
   }
 }
 
+void Sounds::SetEffectsOff(bool off) { effects.off = off; }
+
+void Sounds::StopEffects() {
+  for (const Effect& effect : effects.playing) Playback::Stop(effect.id);
+}
+
 int Sounds::PlayCount(const std::string& clip) { return Playback::PlayCount(clip); }
 
 void Sounds::Update() {
@@ -113,6 +121,7 @@ void Sounds::Update() {
 }
 
 void Sounds::StopLoops() {
+  effects.off = false;
   for (const Effect& effect : effects.playing) {
     if (effect.loop) Playback::Stop(effect.id);
   }

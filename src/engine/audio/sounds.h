@@ -38,6 +38,9 @@ class Sounds {
 
   static void SetMusicMuted(bool muted);
   static void SetEffectsMuted(bool muted);
+  /// While off, which is at most until the scene changes, no effect starts.
+  static void SetEffectsOff(bool off);
+  static void StopEffects();
 
   /// How often a clip has been started in this run, here or by an `AudioSource`.
   static int PlayCount(const std::string& clip);

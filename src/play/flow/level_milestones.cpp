@@ -1,16 +1,16 @@
 #include "play/flow/level_milestones.h"
 
-#include "core/prelude.h"
+#include "core/analytics/analytics.h"
+#include "core/player/player_data.h"
 
 void ReportLevelMilestone() {
   PlayerData& player = *PlayerData::current;
-  if (player.match3Data.level < 44 || player.tempData.push_level_gequal44_event) return;
-  player.tempData.push_level_gequal44_event = true;
-  Analytics::SendToBoth("Feature_selected_level_unlock_44");
+  if (player.match3Data.level < 44) return;
+  Analytics::LogToBothOnce(player.tempData.push_level_gequal44_event, "Feature_selected_level_unlock_44");
 }
 
 void ChargeLostLevel() {
   PlayerData& player = *PlayerData::current;
   player.AddStamina(-1);
-  if (++player.tempData.loseLevelCount == 25) Analytics::SendToBoth("feature_selecterd_level_fail_01");
+  if (++player.tempData.loseLevelCount == 25) Analytics::LogToBoth("feature_selecterd_level_fail_01");
 }

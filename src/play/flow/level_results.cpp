@@ -1,5 +1,14 @@
 #include "board/board_manager.h"
 #include "board/model/map_data.h"
+#include "core/analytics/analytics.h"
+#include "core/analytics/app_event_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/sound_sfx.h"
+#include "core/base/global_events.h"
+#include "core/boot/remote_config.h"
+#include "core/player/player_data.h"
+#include "core/popup/popup_system.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/level_milestones.h"
 #include "play/flow/sweet_festival.h"
 #include "play/flow/thrown_bonus_coin.h"
@@ -23,7 +32,7 @@ int BonusCoinsOfLevel(int level) {
 
 /// Takes the place of the popup that is showing, and cannot be tapped away.
 Ref<Popup::PopupBase> OpenResultPopup(PopupType type) {
-  return Popup::PopupSystem::Instance()->ShowPopup(type, Popup::CurrentPopupBehaviour::Close, false, true);
+  return Popup::PopupSystem::Instance().ShowPopup(type, Popup::CurrentPopupBehaviour::Close, false, true);
 }
 
 void EndPlay(GameMain& game) {
@@ -39,7 +48,7 @@ void GameMain::ResultGameWin() {
   EndPlay(*this);
   currentBonusCoin = BonusCoinsOfLevel(PlayerData::current->match3Data.level);
   DoStartSweetFestival();
-  Analytics::SendToBoth(fmt::format("winlvl_{}", MapData::main->gid));
+  Analytics::LogToBoth(fmt::format("winlvl_{}", MapData::main->gid));
 }
 
 void GameMain::DoStartSweetFestival() {
@@ -69,8 +78,8 @@ void GameMain::OpenClearPopup() {
   GlobalEventObserver::InvokeFinishLevelEvent(true, remainMoveCount);
   const int nextLevel = ++PlayerData::current->match3Data.level;
   ReportLevelMilestone();
-  SoundManager::offTheSFX = true;
-  SoundManager::StopMusic();
+  Sounds::SetEffectsOff(true);
+  Sounds::StopMusic();
   try {
     MapData::main = std::make_shared<MapData>(nextLevel);
   } catch (const LevelError& error) {
@@ -85,12 +94,11 @@ void GameMain::ShowPopupPiggyBank() { ShowPopupWin(); }
 void GameMain::ShowPopupWin() {
   AudioManager::Play_SFX(AudioClipId::GameWin);
   const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameWin);
-  const auto restoreSounds = [] {
-    SoundManager::StopSFX();
-    SoundManager::offTheSFX = false;
-  };
-  if (!popup) return restoreSounds();
-  popup->CloseEvent = {kNoOwner, restoreSounds};
+  if (!popup) return;
+  popup->PreAnimateHideEvent = {this, [] {
+                                  Sounds::StopEffects();
+                                  Sounds::SetEffectsOff(false);
+                                }};
 }
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
@@ -99,22 +107,22 @@ void GameMain::ResultGameLose(GameFailResultReason reason) {
   EndPlay(*this);
   PopupFiveMoveMore(reason);
   const std::string event = fmt::format("preloselvl_{}", MapData::main->gid);
-  Analytics::SendToBoth(event);
+  Analytics::LogToBoth(event);
   Log::Info("{}", event);
 }
 
 void GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   failReason = reason;
-  SoundManager::StopMusic();
+  Sounds::StopMusic();
   AudioManager::Play_SFX(AudioClipId::GameFail);
   const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameLose);
   if (!popup) return;
 
-  popup->AcceptEvent = {this, [](int moves) {
+  popup->AcceptEvent = {this, [](const std::any& moves) {
                           Match3GameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove,
-                                                                             moves);
+                                                                             std::any_cast<int>(moves));
                         }};
-  popup->DenyEvent = {this, [](int) {
+  popup->DenyEvent = {this, [](const std::any&) {
                         ChargeLostLevel();
                         GlobalEventObserver::InvokeFinishLevelEvent(false, 0);
                         OpenResultPopup(PopupType::PopupGameStart);
@@ -137,7 +145,7 @@ void GameMain::CancelBooster() {
 
 void GameMain::ForceQuitProgress() {
   EndPlay(*this);
-  Popup::PopupSystem::Instance()->CloseAllPopupsImmediately();
+  Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
   StopAllRoutines();
   festival->Abort();
   BoardManager::main->RemoveBoard();

@@ -1,6 +1,16 @@
 #include "board/board_manager.h"
 #include "board/model/map_data.h"
+#include "core/analytics/analytics.h"
+#include "core/analytics/app_event_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/sound_sfx.h"
+#include "core/boot/remote_config.h"
+#include "core/player/booster_types.h"
+#include "core/popup/popup_system.h"
+#include "core/util/execute_utility.h"
+#include "pieces/animation/animation_controller.h"
 #include "pieces/chip.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/level_milestones.h"
 #include "play/flow/sweet_festival.h"
 #include "play/game_main.h"
@@ -22,7 +32,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   AppTempData::watch_ads_reward_3moves_count = 0;
   festival->MakeCoins(bonusCoinTemplate);
   ReportLevelMilestone();
-  Analytics::SendToBoth(fmt::format("level_{}", mapData->gid));
+  Analytics::LogToBoth(fmt::format("level_{}", mapData->gid));
 
   played = true;
   MapData::main = mapData;
@@ -35,8 +45,8 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   Match3GameUI::Instance()->Reset(moveCount, mapData->collectBlocks, mapData->gid);
   Match3GameUI::Instance()->Hide(false);
 
-  SoundManager::StopMusicImmediately();
-  ExecuteUtility::ExecuteAfterSeconds(*this, 1.5, PlayGameBGM);
+  Sounds::StopMusic(0);
+  ExecuteUtility::ExecuteAfterSeconds(this, 1.5, PlayGameBGM);
 
   doingStartCameraTween = true;
   Entity& cells = *BoardManager::main->slotGroup;
@@ -45,7 +55,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
     doingStartCameraTween = false;
   });
 
-  const Ref<Popup::PopupBase> banner = Popup::PopupSystem::Instance()->ShowPopup(
+  const Ref<Popup::PopupBase> banner = Popup::PopupSystem::Instance().ShowPopup(
       PopupType::PopupGameMessageStart, Popup::CurrentPopupBehaviour::Close, false, false);
   if (banner) {
     banner->PostAnimateHideEvent = {this, [this] { OnMessageStartCompleted(); }};
@@ -67,7 +77,7 @@ void GameMain::StartSession(GoalTarget sessionType) {
   AnimationController::Instance()->ProcessAnimation();
 }
 
-void GameMain::PlayGameBGM() { SoundManager::PlayConnection("BGM"); }
+void GameMain::PlayGameBGM() { Sounds::PlayMusic({"LevelMusic1", "LevelMusic2"}); }
 
 void GameMain::OnMessageStartCompleted() {
   ProcessAfterOnMessageStartCompleted();
@@ -89,11 +99,11 @@ void GameMain::ProcessAfterOnMessageStartCompleted() {
     StartHeadStartAndTutorial("ProcessAfterOnMessageStartCompleted2");
     return;
   }
-  ExecuteUtility::ExecuteAfterSeconds(*this, 0.35, [extraMoves] {
+  ExecuteUtility::ExecuteAfterSeconds(this, 0.35, [extraMoves] {
     rewardMove3ByADStart = false;
     Match3GameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, extraMoves);
   });
-  ExecuteUtility::ExecuteAfterSeconds(*this, 2,
+  ExecuteUtility::ExecuteAfterSeconds(this, 2,
                                       [this] { StartHeadStartAndTutorial("ProcessAfterOnMessageStartCompleted1"); });
 }
 

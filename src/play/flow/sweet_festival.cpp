@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "board/board_manager.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/sound_sfx.h"
+#include "core/popup/popup_system.h"
+#include "core/util/utils.h"
 #include "core/view_layers.h"
 #include "pieces/chip.h"
 #include "play/flow/thrown_bonus_coin.h"
@@ -61,9 +65,9 @@ void SweetFestival::Abort() {
 Routine SweetFestival::ProcessSweetFestival() {
   const Ref<GameMain> game = GameMain::main;
   isFestivalPlaying = true;
-  Popup::PopupSystem::Instance()->CloseAllPopupsImmediately();
-  Popup::PopupSystem::Instance()->ShowPopup(PopupType::PopupGameComplete, Popup::CurrentPopupBehaviour::Close, false,
-                                            false);
+  Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
+  Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupGameComplete, Popup::CurrentPopupBehaviour::Close, false,
+                                           false);
   co_await Seconds(0.75);
   AudioManager::Play_SFX(AudioClipId::LevelPass);
   co_await Seconds(1.65);

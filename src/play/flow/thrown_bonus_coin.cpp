@@ -1,5 +1,7 @@
 #include "play/flow/thrown_bonus_coin.h"
 
+#include "core/audio/audio_manager.h"
+#include "core/util/utils.h"
 #include "play/game_main.h"
 #include "play/goals/throw_collect_item.h"
 

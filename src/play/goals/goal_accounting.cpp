@@ -1,7 +1,11 @@
 #include "board/board_manager.h"
 #include "board/model/map_data.h"
+#include "core/analytics/app_event_manager.h"
+#include "core/audio/sound_sfx.h"
 #include "core/view_layers.h"
 #include "engine/scene/spawn_pool.h"
+#include "pieces/score/score_manager.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/game_main.h"
 #include "play/goals/throw_collect_item.h"
 #include "play/hud/match3_game_ui.h"
@@ -10,23 +14,27 @@ namespace {
 
 constexpr double kColorFlightTime = 0.7;
 
-SpawnStringEffectType InColor(SpawnStringEffectType red, int id) {
-  return static_cast<SpawnStringEffectType>(static_cast<int>(red) + id);
-}
-
-std::optional<SpawnStringEffectType> FlightOfMadeSpecial(CollectBlockType type, int id) {
+Ref<Entity> SpawnMadeSpecial(CollectBlockType type, int id) {
   switch (type) {
     case CollectBlockType::MakeSimpleBomb:
     case CollectBlockType::MakeHBomb:
-    case CollectBlockType::MakeVBomb: return InColor(SpawnStringEffectType::CandyCollectTailRed, id);
-    case CollectBlockType::MakeCandyChip: return SpawnStringEffectType::CollectMakeCandyBlock;
-    case CollectBlockType::MakeRainbowChip: return SpawnStringEffectType::CollectMakeRainbowBlock;
+    case CollectBlockType::MakeVBomb:
+      return SpawnStringEffect::SpawnOfRun(SpawnStringEffectType::CandyCollectTailRed, id);
+    case CollectBlockType::MakeCandyChip: return SpawnStringEffect::Spawn(SpawnStringEffectType::CollectMakeCandyBlock);
+    case CollectBlockType::MakeRainbowChip:
+      return SpawnStringEffect::Spawn(SpawnStringEffectType::CollectMakeRainbowBlock);
     default: return {};
   }
 }
 
-Entity& SpawnFlight(SpawnStringEffectType type, Vec2 position) {
-  return SpawnStringEffect::GetSpawnEffectObject(type).SetLocalScale(1.0).SetPosition(position);
+/// A unit that was claimed must land, so without an item to fly it counts at once.
+void ClaimAndThrow(GameMain& game, CollectBlockType type, Entity* item, Vec2 from, double delay) {
+  game.PrevThrowCollectItem(type);
+  if (item != nullptr) {
+    game.ThrowCollectItem(item->SetPosition(from), type, delay);
+  } else {
+    game.DecreaseCollect(type, false);
+  }
 }
 
 }  // namespace
@@ -79,7 +87,7 @@ void GameMain::ThrowCollectItem(Entity& objThrowItem, CollectBlockType collectBl
     return;
   }
 
-  if (collectBlockType != CollectBlockType::PocketCandy) SoundSFX::PlayCapDelay(*this, duration, SFXIndex::CollectGet);
+  if (collectBlockType != CollectBlockType::PocketCandy) SoundSFX::PlayCapDelay(this, duration, SFXIndex::CollectGet);
   objThrowItem.viewLayer = view_layer::kFlights;
   if (const auto flight = objThrowItem.Get<::ThrowCollectItem>()) {
     flight->SetupAnimation(start, target, duration, startDelay);
@@ -94,30 +102,19 @@ void GameMain::ThrowCollectItem(Entity& objThrowItem, CollectBlockType collectBl
 Routine GameMain::LandAfter(double seconds, Ref<Entity> item, std::optional<CollectBlockType> goal) {
   const BusyHold hold(&GameMain::throwingCollectItemCount);
   co_await Seconds(seconds);
-  if (item) {
-    SpawnPool::Despawn(*item);
-    item->SetActive(false);
-    item->viewLayer = Entity::kParentsViewLayer;
-  }
+  if (item) SpawnPool::Despawn(*item);
   if (goal) DecreaseCollect(*goal, false);
 }
 
 void GameMain::DecreaseCollectCandy(Vec2 startPos, int id, double delayTime) {
   if (id >= kColorCount || !IdNeedCollected(id)) return;
-  const auto type = static_cast<CollectBlockType>(id);
-  PrevThrowCollectItem(type);
-  ThrowCollectItem(SpawnFlight(InColor(SpawnStringEffectType::CandyCollectTailBlockRed, id), startPos), type,
-                   delayTime);
+  Entity* item = SpawnStringEffect::SpawnOfRun(SpawnStringEffectType::CandyCollectTailBlockRed, id);
+  ClaimAndThrow(*this, static_cast<CollectBlockType>(id), item, startPos, delayTime);
 }
 
 void GameMain::DecreaseCollectMakeSpecialBlock(CollectBlockType collectBlockType, Vec2 startPos, int id) {
   if (countOfEachTargetCountPreValue[collectBlockType] == 0) return;
-  PrevThrowCollectItem(collectBlockType);
-  if (const auto flight = FlightOfMadeSpecial(collectBlockType, id)) {
-    ThrowCollectItem(SpawnFlight(*flight, startPos), collectBlockType);
-  } else {
-    DecreaseCollect(collectBlockType, false);
-  }
+  ClaimAndThrow(*this, collectBlockType, SpawnMadeSpecial(collectBlockType, id), startPos, 0);
 }
 
 double GameMain::CalculateThrowingTime(Vec2 startPos, Vec2 targetPos) {

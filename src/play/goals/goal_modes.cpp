@@ -2,6 +2,7 @@
 
 #include "board/board_manager.h"
 #include "board/obstacles/block_interface.h"
+#include "core/audio/audio_manager.h"
 #include "engine/draw/renderer.h"
 #include "engine/motion/animator.h"
 #include "play/game_main.h"
@@ -19,8 +20,8 @@ bool CoversFigure(BoardPosition position) {
 }  // namespace
 
 void GameMain::ActiveNumberChocolate(int inOrder) {
-  for (const Ref<NumberChocolateBlock>& block : std::vector(BoardManager::main->listNumberChocolate)) {
-    if (block) block->ActiveNumberChocolate(inOrder);
+  for (const Slot* cell : BoardManager::main->AllSlots()) {
+    if (cell->block) cell->block->ActiveNumberChocolate(inOrder);
   }
 }
 

@@ -48,8 +48,7 @@ class RoadSearch {
     if (!TakesMilk(cell)) return false;
 
     cell->FillMilk();
-    if (const auto rescued = cell->block.As<RescueFriend>()) rescued->Rescue();
-    if (const auto connector = cell->block.As<ConnectionObj>()) connector->Rescue();
+    if (cell->block) cell->block->Rescue();
 
     const auto leadsOn = [&](Side side) { return FlowsTowards(*cell, side) && CheckFerrow((*cell)[side]); };
     if (cell->IsEnableContinuousDiagonalFill() && std::ranges::any_of(Utils::allSides, leadsOn)) return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/util/utils.h"
 #include "engine/draw/sprite_renderer.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "play/hud/collect_block_view.h"
 
 #include "board/board_manager.h"
+#include "core/boot/game_hub.h"
 #include "engine/ui/text.h"
 #include "play/game_main.h"
 #include "play/hud/collect_icon_table.h"
@@ -24,7 +25,7 @@ void Pulse(Entity& object, double restingScale, double returnSeconds) {
 }  // namespace
 
 Sprite CollectBlockView::GetCollectSprite(CollectBlockType type, std::string_view blockTypeName) {
-  return type == CollectBlockType::Null ? Sprite() : GameHub::Instance()->collectIconTable->GetSprite(blockTypeName);
+  return type == CollectBlockType::Null ? Sprite() : GameHub::Instance().collectIconTable->GetSprite(blockTypeName);
 }
 
 void CollectBlockView::UpdateSize() {

@@ -1,6 +1,6 @@
 #include "play/hud/collect_icon_table.h"
 
-#include "core/prelude.h"
+#include "core/player/player_data.h"
 
 void CollectIconTable::Add(std::string id, Sprite picture) {
   if (!pictures.emplace(id, picture).second) Log::Error("Duplicate collect icon ID: {}", id);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/prelude.h"
 #include "engine/draw/sprite.h"
 
 /// The picture of each goal, by the goal's code in the level table.

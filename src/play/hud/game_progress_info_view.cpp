@@ -1,9 +1,12 @@
 #include "play/hud/game_progress_info_view.h"
 
 #include "board/model/map_data_collect_block.h"
+#include "core/audio/sound_sfx.h"
+#include "core/text/custom_localization.h"
 #include "core/view_layers.h"
-#include "engine/scene/spawn_pool.h"
 #include "engine/ui/text.h"
+#include "pieces/animation/animation_controller.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/game_main.h"
 #include "play/hud/bonus_scale_animation.h"
 #include "play/hud/collect_block_view.h"
@@ -17,11 +20,9 @@ constexpr double kThrowEffectTime = 1.5;
 constexpr double kTextTweenTime = 1.2;
 
 /// Shows an effect of the pool on a part of the interface for a time.
-Entity& ShowOn(Entity& target, SpawnStringEffectType type, double seconds) {
-  Entity& effect = SpawnStringEffect::GetSpawnEffectObject(type);
-  effect.SetParent(&target, false);
-  effect.SetLocalPosition({}).SetLocalScale(1.0);
-  SpawnPool::Despawn(effect, seconds);
+Ref<Entity> ShowOn(Entity& target, SpawnStringEffectType type, double seconds) {
+  const Ref<Entity> effect = SpawnStringEffect::Show(type, {}, seconds);
+  if (effect) effect->SetParent(&target, false);
   return effect;
 }
 
@@ -32,7 +33,12 @@ void WriteAmount(const Entity& effect, int amount) {
 }  // namespace
 
 void GameProgressInfoView::Reset(std::span<const MapDataCollectBlock> collectBlocks, int gid) {
-  TextLevel->SetText(CustomLocalization::Format("hud_level", gid));
+  const auto showLevel = [this, gid](LanguageType = {}) {
+    CustomLocalization::Show(*TextLevel, CustomLocalization::TextOf("hud_level", gid));
+  };
+  showLevel();
+  CustomLocalization::UpdateLanguageEvent.Add(this, showLevel);
+
   for (const MapDataCollectBlock& goal : collectBlocks) {
     const CollectBlockType type = goal.GetCollectBlockType();
     if (type == CollectBlockType::Null || goal.count <= 0) continue;
@@ -80,13 +86,13 @@ void GameProgressInfoView::OnFestivalStart() {
 
 Routine GameProgressInfoView::BuyEffect(SpawnStringEffectType effectType, Ref<Entity> target, int numOfItem,
                                         Vec2 startPos) {
-  const Ref<Entity> item = SpawnStringEffect::GetSpawnEffectObject(effectType);
+  const Ref<Entity> item = SpawnStringEffect::Show(effectType, startPos, kAppearTime + kThrowEffectTime);
+  if (!item) co_return;
   const BusyHold hold(&GameMain::throwingMoveEffectCount);
   item->viewLayer = view_layer::kFlights;
-  item->SetPosition(startPos).SetLocalScale(0.0);
+  item->SetLocalScale(0.0);
   WriteAmount(*item, numOfItem);
   tween::Scale(*item, 1, kAppearTime);
-  SpawnPool::Despawn(*item, kAppearTime + kThrowEffectTime);
   SoundSFX::Play(SFXIndex::BuyBooster);
   co_await Seconds(kAppearTime);
 
@@ -106,9 +112,10 @@ Routine GameProgressInfoView::BuyEffect(SpawnStringEffectType effectType, Ref<En
   }
 
   ShowOn(*target, SpawnStringEffectType::UIEffectAddMove, 1);
-  Entity& amount = ShowOn(*target, SpawnStringEffectType::TextEffectAddStuffs, kTextTweenTime);
-  WriteAmount(amount, numOfItem);
-  tween::LocalMoveY(amount, 30, kTextTweenTime).SetEase(Ease::OutBack);
+  if (const Ref<Entity> amount = ShowOn(*target, SpawnStringEffectType::TextEffectAddStuffs, kTextTweenTime)) {
+    WriteAmount(*amount, numOfItem);
+    tween::LocalMoveY(*amount, 30, kTextTweenTime).SetEase(Ease::OutBack);
+  }
 }
 
 }  // namespace Match3

@@ -1,10 +1,13 @@
 #include "play/hud/match3_game_ui.h"
 
 #include "board/board_manager.h"
+#include "core/popup/popup_system.h"
+#include "core/ui/ui_edge_snap_position.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/game_main.h"
 #include "play/hud/booster_panel_view.h"
 #include "play/hud/game_progress_info_view.h"
@@ -18,7 +21,7 @@ constexpr int kFewMoves = 5;
 void OpenMenu(PopupType type) {
   // Both menus can leave or restart the level, which would throw a win away.
   if (GameMain::main->isGameResult) return;
-  Popup::PopupSystem::Instance()->ShowPopup(type, Popup::CurrentPopupBehaviour::Close, true, true);
+  Popup::PopupSystem::Instance().ShowPopup(type);
 }
 
 void TintBackground(double brightness) {
@@ -35,10 +38,11 @@ Match3GameUI::~Match3GameUI() = default;
 void Match3GameUI::Awake() {
   instance = this;
   settingButton->onClick.Add(this, [] { OpenMenu(PopupType::PopupSelectJewel); });
+  pauseButton->onClick.Add(this, [] { OpenMenu(PopupType::PopupSetting); });
 }
 
 void Match3GameUI::Update() {
-  const bool popupShows = Popup::PopupSystem::Instance()->IsShowingPopup();
+  const bool popupShows = Popup::PopupSystem::Instance().IsShowingPopup();
   // The same key press may just have closed a popup.
   if (Input::KeyWentDown(Key::Back) && !popupShows && !popupShowed) OpenMenu(PopupType::PopupSetting);
   popupShowed = popupShows;
@@ -108,6 +112,7 @@ void Match3GameUI::ThrowPurchasedBoosterItemEffect(Match3::BoosterType boosterTy
 
 void Match3GameUI::OnFestivalStart() {
   progressInfoView->OnFestivalStart();
+  menuBar->SetActive(false);
   skipFestivalControl->alpha = 0;
   skipFestivalControl->entity.SetActive(true);
   tween::Fade(*skipFestivalControl, 1, kSlideTime);
@@ -145,12 +150,12 @@ void Match3GameUI::FitBesideBoard() {
   for (UIEdgeSnapPosition& snap : edgeSnaps) snap.SetPositionVisibility(true);
 
   const double boardShare = (BoardManager::width + 0.4) * BoardManager::slotoffset / Camera::Main()->View().Size().x;
-  const double room = fittedScreen.x / Canvas::ScaleFactor() * (1 - boardShare) / 2;
+  const double room = UIUtility::GetCanvasSize().x * (1 - boardShare) / 2;
   Entity& left = progressInfoView->entity;
   Entity& right = boosterPanelView->entity;
-  for (Entity* column : {&left, &right}) {
+  for (Entity* column : {&left, &right, menuBar.Get()}) {
     tween::Kill(*column);
     column->SetSize({room, column->Size().y});
   }
-  edgeSnaps = {{left, -kHiddenOffset, 0}, {right, kHiddenOffset, 0}, {settingButton->entity, 0, -kHiddenOffset}};
+  edgeSnaps = {{left, {-kHiddenOffset, 0}}, {right, {kHiddenOffset, 0}}, {*menuBar, {0, -kHiddenOffset}}};
 }

@@ -62,7 +62,9 @@ class Match3GameUI : public Component {
   Ref<Match3::GameProgressInfoView> progressInfoView;
   Ref<Match3::BoosterPanelView> boosterPanelView;
   Ref<Match3::BoosterGuideView> boosterGuideView;
-  Ref<Button> settingButton;
+  Ref<Entity> menuBar;        ///< Holds the two buttons below.
+  Ref<Button> settingButton;  ///< Opens the jewel skins.
+  Ref<Button> pauseButton;    ///< Does what the back key does.
   Ref<CanvasGroup> skipFestivalControl;
 
   bool isPlayingBoosterItem = false;

@@ -3,17 +3,19 @@
 #include <algorithm>
 
 #include "board/board_manager.h"
-#include "board/cells/slot_for_chip.h"
+#include "core/popup/popup_system.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
-#include "pieces/chip.h"
+#include "pieces/animation/animation_assistant.h"
+#include "pieces/kinds/candy_chip.h"
+#include "pieces/mixes/bomb_mix_effect.h"
 #include "play/game_main.h"
 
 namespace {
 
 constexpr double kSelectionLifetime = 1;
 
-Slot* CellOf(const Chip* piece) { return piece != nullptr && piece->parentSlot ? piece->parentSlot->slot.Get() : nullptr; }
+Slot* CellOf(const Chip* piece) { return piece != nullptr ? piece->GetSlot() : nullptr; }
 
 /// Within 45 degrees of the side's direction.
 bool PointsTowards(Vec2 move, Side side) {
@@ -29,7 +31,7 @@ void ControlAssistant::Update() {
   const GameMain* game = GameMain::main;
   if (Time::Scale() == 0 || game == nullptr) return;
 
-  if (Popup::PopupSystem::Instance()->IsShowingPopup()) {
+  if (Popup::PopupSystem::Instance().IsShowingPopup()) {
     ReleasePressedChip();
   } else if (!game->isGameResult && (!Input::PointerWentDown() || HandlePress())) {
     // The frame of the release counts too, or a quick flick would be lost.
@@ -63,7 +65,7 @@ bool ControlAssistant::HandlePress() {
 void ControlAssistant::HandleHold() {
   if (!pressedChip) return;
   const Slot* cell = GetSlotFromTouch();
-  if (cell == nullptr || cell->block) AnimationAssistant::main->ShakeChip(pressedChip);
+  if (cell == nullptr || cell->block) AnimationAssistant::ShakeChip(pressedChip);
   if (cell == nullptr) {
     ReleasePressedChip();
   } else {
@@ -75,7 +77,7 @@ bool ControlAssistant::AcceptsSwap() {
   GameMain& game = *GameMain::main;
   return game.canSwap && game.isPlaying && !game.PauseControl && game.CanIWait() && !game.isConnectedFerrow &&
          !game.isGameResult && game.isTurnResultEnd && game.MoveCount() != 0 && !game.IsGameSuccess(true) &&
-         !game.canBombCandyFactory && !Popup::PopupSystem::Instance()->IsShowingPopup() && Slot::isFirstJellyComplete;
+         !game.canBombCandyFactory && !Popup::PopupSystem::Instance().IsShowingPopup() && Slot::isFirstJellyComplete;
 }
 
 void ControlAssistant::CheckSwap(Vec2 move) {

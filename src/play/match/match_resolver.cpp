@@ -3,6 +3,8 @@
 #include "board/board_manager.h"
 #include "board/cells/slot_for_chip.h"
 #include "board/model/map_data.h"
+#include "core/analytics/app_event_manager.h"
+#include "core/audio/sound_sfx.h"
 #include "pieces/chip.h"
 #include "play/game_main.h"
 #include "play/match/match_analysis.h"

@@ -3,6 +3,7 @@
 #include "board/board_manager.h"
 #include "board/cells/slot_for_chip.h"
 #include "pieces/chip.h"
+#include "pieces/mixes/bomb_mix_effect.h"
 #include "play/game_main.h"
 
 namespace {

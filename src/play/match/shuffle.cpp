@@ -1,5 +1,7 @@
 #include "board/board_manager.h"
+#include "pieces/animation/animation_assistant.h"
 #include "pieces/chip.h"
+#include "pieces/spawn/spawn_string_effect.h"
 #include "play/game_main.h"
 
 namespace {
@@ -61,7 +63,7 @@ void SwapAtRandom(const std::vector<Ref<Slot>>& cells) {
   for (std::size_t j = 0; j < cells.size(); ++j) {
     const auto partner = static_cast<std::size_t>(Random::Range(0, static_cast<int>(j) - 1));
     if (HoldsLoosePiece(*cells[j]) && HoldsLoosePiece(*cells[partner])) {
-      AnimationAssistant::main->SwapTwoItemNow(cells[j]->GetChip(), cells[partner]->GetChip());
+      AnimationAssistant::SwapTwoItemNow(cells[j]->GetChip(), cells[partner]->GetChip());
     }
   }
 }
@@ -78,7 +80,7 @@ bool Rearrange(GameMain& game) {
     SwapAtRandom(cells);
     if (game.FindSolutions().empty() && !game.FindMoves().empty()) return true;
   }
-  for (const auto& [cell, piece] : before) AnimationAssistant::main->SwapTwoItemNow(cell->GetChip(), piece);
+  for (const auto& [cell, piece] : before) AnimationAssistant::SwapTwoItemNow(cell->GetChip(), piece);
   return false;
 }
 
