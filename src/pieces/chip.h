@@ -115,7 +115,7 @@ class Chip : public AnimationObject {
 
   /// A hit that has reached the piece itself. The base starts `DestroyChipFunction`.
   virtual void TakeHit(int fromCrushId, Side crushDir);
-  virtual void Bounce();
+  virtual void OnLanded();
 
   /// Ties a pooled object to the piece: it goes back to its pool with the piece at the latest.
   Ref<Entity> Keep(Entity* prop);

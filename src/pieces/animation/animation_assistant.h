@@ -21,7 +21,7 @@ class AnimationAssistant : public Component {
   static void ShakeChip(Chip* chip);
   static void TeleportChip(Chip* chip, Slot* target);
 
-  bool Swaping() const { return swaping; }
+  bool Swaping() const { return swap.IsRunning(); }
 
   bool forceSwap = false;  ///< A swap that makes no match stays.
   double swapDuration = 0.2;
@@ -29,7 +29,6 @@ class AnimationAssistant : public Component {
  private:
   bool CanSwap(const Chip* a, const Chip* b) const;
   Routine SwapTwoItemRoutine(Ref<Chip> a, Ref<Chip> b, Side swapDirection);
-  void EndSwap();
 
-  bool swaping = false;
+  RoutineHandle swap;
 };

@@ -21,13 +21,13 @@ class AnimationController : public Component {
   static constexpr double AnimationTerm = 0.1;  ///< Between the plays of two objects of one kind.
   static constexpr double waitingNextAnimationTime = 3;
 
-  /// Made on first use.
+  /// Made on first use, and gone with its scene.
   static Ref<AnimationController> Instance();
   AnimationController();
 
   /// `pauseTime` is the length of an entry of the kind `Pause`; any other lasts `count` plays of its kind.
   void RegistAnimation(IdleAnimationType aniType, QueueType queueType, int count, double pauseTime, int numOfAniObj);
-  /// Queues the goals that the HUD shows.
+  /// Fills the goal queue anew with the goals that the HUD shows.
   void RegistGoalAnimation();
   /// Starts the walk over the goal queue.
   void ProcessAnimation();

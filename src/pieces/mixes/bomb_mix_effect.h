@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/model/board_position.h"
+#include "engine/audio/sounds.h"
 #include "pieces/chip.h"
 
 /// Two kinds of piece, in either order.
@@ -46,7 +47,8 @@ class BombMixEffect : public Chip {
   int subId = kNoColor;
 
  protected:
-  void Bounce() override {}
+  /// Being unseen, it must neither fall nor match from then on.
+  void OnLanded() override { canMove = false; }
   /// The last step of `Mix`, with both cells held.
   virtual void AfterMix(Slot& slot, Slot* slotFrom, Side swapDirection);
 
@@ -63,17 +65,14 @@ class BombMixEffect : public Chip {
   void LetGoOf(Slot* slot);
   /// Nothing falls anywhere while any effect holds this.
   void SetDropLock(bool locked);
-  /// The effect owns one sound at a time, which `stop` ends.
-  void OwnSound(std::function<void()> stop);
-  void StopSound();
 
   BoardPosition centre;
   bool paintsJelly = false;
+  Voice loopSound;  ///< Stops with the effect.
 
  private:
   void LetGoOfAll();
 
   std::vector<Ref<Slot>> heldCells;
-  std::function<void()> stopSound;
   bool locksDrop = false;
 };

@@ -2,6 +2,7 @@
 
 #include "pieces/mixes/bomb_mix_effect.h"
 
+enum class SpawnStringBlockType;
 enum class SpawnStringEffectType;
 
 /// A rolling candy: it crushes a cell every 0.2 s until the edge, a pocket or another candy.
@@ -23,14 +24,15 @@ class SmallCandyMixEffect : public BombMixEffect {
   Routine RollAfter(double seconds, Side side);
   /// Puts a pooled object on the rolling candy.
   void Carry(Entity* effect);
-  void RemoveEffect();
 
   Ref<Entity> objRollingCandy;
   Ref<Entity> objMixAddEffect;
-  Ref<Slot> lastPositionSlot;
+  Ref<Slot> lastPositionSlot;  ///< The last cell that the roll entered, or the one it started in.
 
  private:
   Routine Roll(Side side);
+  Routine Merge(Side side, Ref<Slot> slot);
+  void Stop();
   void Trample(Slot& slot, bool untilTheEnd);
 };
 
@@ -38,7 +40,7 @@ class SmallCandyMixEffect : public BombMixEffect {
 class SmallCandyAfterMixEffect : public SmallCandyMixEffect {
  protected:
   void EndRolling() override;
-  virtual Ref<Chip> GetAfterChipEffect() = 0;
+  virtual SpawnStringBlockType GetAfterChipEffect() const = 0;
   /// Sets the special off, and lasts as long as the roll must go on holding its cells.
   virtual Routine AfterEffect(Ref<Chip> special) = 0;
   /// Shows the colour's effect of the run that begins with `makeRed` for 0.5 s, and then rolls.
@@ -55,7 +57,7 @@ class SmallCandyHVBombMixEffect : public SmallCandyAfterMixEffect {
 
  protected:
   void AfterRollingObjectCreate() override;
-  Ref<Chip> GetAfterChipEffect() override;
+  SpawnStringBlockType GetAfterChipEffect() const override;
   Routine AfterEffect(Ref<Chip> special) override;
 };
 
@@ -66,7 +68,7 @@ class SmallCandySimpleBombMixEffect : public SmallCandyAfterMixEffect {
 
  protected:
   void AfterRollingObjectCreate() override;
-  Ref<Chip> GetAfterChipEffect() override;
+  SpawnStringBlockType GetAfterChipEffect() const override;
   Routine AfterEffect(Ref<Chip> special) override;
 };
 
@@ -74,6 +76,6 @@ class SmallCandySimpleBombMixEffect : public SmallCandyAfterMixEffect {
 class SmallCandyRainbowBombMixEffect : public SmallCandyAfterMixEffect {
  protected:
   void AfterRollingObjectCreate() override;
-  Ref<Chip> GetAfterChipEffect() override;
+  SpawnStringBlockType GetAfterChipEffect() const override;
   Routine AfterEffect(Ref<Chip> special) override;
 };
