@@ -1,5 +1,6 @@
 #include "board/layers/rock_candy.h"
 
+#include "engine/draw/particle_system.h"
 #include "engine/draw/sprite_renderer.h"
 #include "play/game_main.h"
 
@@ -22,6 +23,7 @@ void RockCandy::SetLevel(int value) {
 bool RockCandy::Crush() {
   if (level == 0) return false;
   SetLevel(level - 1);
+  if (chips) chips->Play();
   if (level > 0) return false;
   GameMain::main->DecreaseCollect(CollectBlockType::RockCandy, true);
   return true;

@@ -20,6 +20,7 @@ class RockCandy : public Component {
   std::vector<Sprite> sprites;  ///< One for each level, from 1.
   Ref<SpriteRenderer> sr;
   Ref<SpriteRenderer> effSr;  ///< On a child, in front of `sr`: the layer that is coming or going.
+  Ref<ParticleSystem> chips;  ///< Optional: what flies off when a layer is crushed.
   double effSpeed = 0.5;
 
  private:

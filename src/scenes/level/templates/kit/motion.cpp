@@ -1,0 +1,76 @@
+#include "scenes/level/templates/kit/motion.h"
+
+namespace looks {
+
+using enum Property;
+
+Entity& AddPicture(Entity& parent, std::string name, Sprite sprite, Sorting sorting, Vec2 at, double scale) {
+  Entity& picture = parent.AddChild(std::move(name)).SetLocalPosition(at).SetLocalScale(scale);
+  picture.Add<SpriteRenderer>(sprite, sorting);
+  return picture;
+}
+
+Entity& AddLight(Entity& parent, Sprite sprite, Color color, double size, Sorting sorting) {
+  static const std::shared_ptr<Material> additive = Material::Make(Shader::Additive);
+  Entity& light = AddPicture(parent, "light", sprite, sorting, {}, size / sprite.Size().x);
+  const Ref<SpriteRenderer> renderer = light.Get<SpriteRenderer>();
+  renderer->color = color;
+  renderer->material = additive;
+  return light;
+}
+
+Entity& AddGroup(Entity& parent, std::string name, Vec2 at, double scale) {
+  Entity& group = parent.AddChild(std::move(name)).SetLocalPosition(at).SetLocalScale(scale);
+  group.Add<CanvasGroup>();
+  return group;
+}
+
+Entity& Animate(Entity& entity, Tracks tracks) {
+  entity.Add<Animator>(AnimatorGraph{.clips = {{.name = "Play", .tracks = std::move(tracks)}}});
+  return entity;
+}
+
+Entity& Loop(Entity& entity, Tracks tracks) {
+  entity.Add<Animator>(AnimatorGraph{.clips = {{.name = "Idle", .tracks = std::move(tracks), .loop = true}}});
+  return entity;
+}
+
+Entity& Spin(Entity& entity, double secondsPerTurn) {
+  return Loop(entity, {{"", Rotation, Ramp(0, secondsPerTurn, 0, -360, Ease::Linear)}});
+}
+
+Entity& Throb(Entity& entity, double growth, double seconds) {
+  return Loop(entity, {{"", Scale, {{0, 1}, {seconds / 2, 1 + growth}, {seconds, 1}}}});
+}
+
+Curve Ramp(double start, double end, double from, double to, Ease ease) { return {{start, from}, {end, to, ease}}; }
+
+Curve Swing(double start, double end, int swings, double first, double last, double rest) {
+  std::vector<Curve::Key> keys{{start, rest}};
+  for (int swing = 0; swing < swings; ++swing) {
+    const double progress = (swing + 0.5) / swings;
+    keys.push_back({Lerp(start, end, progress), rest + Lerp(first, last, progress) * (swing % 2 == 0 ? 1 : -1)});
+  }
+  keys.push_back({end, rest});
+  return Curve(std::move(keys));
+}
+
+Tracks Squash(const std::string& path, double amount, double start, double seconds) {
+  constexpr double kHalfHeight = 28;
+  const auto spring = [&](double rest, double change) {
+    return Curve{{start, rest},
+                 {start + seconds * 0.22, rest + change, Ease::OutQuad},
+                 {start + seconds * 0.6, rest - change * 0.35},
+                 {start + seconds, rest}};
+  };
+  return {{path, ScaleX, spring(1, amount * 0.8)},
+          {path, ScaleY, spring(1, -amount)},
+          {path, Y, spring(0, -amount * kHalfHeight)}};
+}
+
+Tracks operator+(Tracks first, const Tracks& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+}  // namespace looks

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/sprite_renderer.h"
+#include "engine/motion/animator.h"
+#include "scenes/level/templates/kit/style.h"
+
+// Pictures, and the small motions that bring them to life. An entity takes one motion; nest entities to combine them.
+namespace looks {
+
+using Tracks = std::vector<Track>;
+
+/// A child that shows a picture.
+Entity& AddPicture(Entity& parent, std::string name, Sprite sprite, Sorting sorting, Vec2 at = {}, double scale = 1);
+/// A child that adds light to what is behind it. `size` is the picture's width.
+Entity& AddLight(Entity& parent, Sprite sprite, Color color, double size, Sorting sorting);
+/// A child whose whole tree an `Alpha` track fades.
+Entity& AddGroup(Entity& parent, std::string name, Vec2 at = {}, double scale = 1);
+
+/// Plays the tracks each time the entity is activated, and holds the last pose.
+Entity& Animate(Entity& entity, Tracks tracks);
+/// Repeats the tracks, as the state "Idle".
+Entity& Loop(Entity& entity, Tracks tracks);
+
+/// Clockwise, without end.
+Entity& Spin(Entity& entity, double secondsPerTurn);
+Entity& Throb(Entity& entity, double growth, double seconds);
+
+/// From `from` at `start` to `to` at `end`.
+Curve Ramp(double start, double end, double from, double to, Ease ease = Ease::OutQuad);
+/// Swings about `rest` between two moments, by `first` at first and by `last` in the end.
+Curve Swing(double start, double end, int swings, double first, double last, double rest = 0);
+/// Flattens by `amount` at `start` and springs back, with the feet staying on the ground.
+Tracks Squash(const std::string& path, double amount, double start = 0, double seconds = 0.3);
+
+Tracks operator+(Tracks first, const Tracks& second);
+
+}  // namespace looks
