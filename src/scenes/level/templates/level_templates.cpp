@@ -11,7 +11,8 @@ namespace {
 const Catalogue& TheCatalogue() {
   static const Catalogue catalogue = [] {
     Catalogue all;
-    for (const auto add : {AddPieces, AddBlasts, AddSaws, AddCells, AddLayers, AddFlights, AddMessages, AddBoosters}) {
+    for (const auto add : {AddPieces, AddBlasts, AddSaws, AddCells, AddLayers, AddFlights, AddMessages, AddBoosters,
+                           AddBlocks, AddBirds, AddSpreaders}) {
       add(all);
     }
     return all;

@@ -19,6 +19,11 @@ void AddLayers(Catalogue& catalogue);
 void AddFlights(Catalogue& catalogue);
 void AddMessages(Catalogue& catalogue);
 void AddBoosters(Catalogue& catalogue);
+
+void AddBlocks(Catalogue& catalogue);
+void AddBirds(Catalogue& catalogue);
+void AddSpreaders(Catalogue& catalogue);
+
 /// Sets the pictures and templates that these two hold themselves.
 void DressBoard(BoardManager& board, GameMain& game);
 void BuildBonusCoin(Entity& root);
