@@ -3,6 +3,7 @@
 #include "board/board_manager.h"
 #include "board/cells/slot_for_chip.h"
 #include "board/model/map_data.h"
+#include "engine/draw/renderer.h"
 #include "pieces/chip.h"
 #include "play/game_main.h"
 
@@ -19,7 +20,7 @@ void SlotGenerator::Update() {
 
   game->isJustGenerateChip = false;
   if (slotForChip->chip || slot->block || slot->isPausingGravity || !game->CanIGravity()) return;
-  if (MakeGoalPiece()) return;
+  if (MakeGoalPiece()) return BeginFadeIn();
 
   if (const auto list = board->dicGeneratorSpecialDrop.find(slot->Position());
       list != board->dicGeneratorSpecialDrop.end()) {
@@ -29,6 +30,31 @@ void SlotGenerator::Update() {
   }
   board->SetChipPositionNextDownChip(slot->x, slot->y);
   game->isJustGenerateChip = true;
+  BeginFadeIn();
+}
+
+void SlotGenerator::LateUpdate() {
+  if (!entering) return;
+  const Chip* piece = slotForChip->chip;
+  if (piece == nullptr || &piece->entity != &entering->entity || !piece->move) return EndFadeIn();
+
+  constexpr double kUnseenFrom = 0.8 * BoardManager::slotoffset;
+  constexpr double kSolidFrom = 0.2 * BoardManager::slotoffset;
+  const double distance = glm::distance(piece->entity.Position(), entity.Position());
+  entering->alpha = Clamp01((kUnseenFrom - distance) / (kUnseenFrom - kSolidFrom));
+}
+
+void SlotGenerator::BeginFadeIn() {
+  EndFadeIn();
+  if (!slotForChip->chip) return;
+  Entity& piece = slotForChip->chip->entity;
+  entering = piece.Get<CanvasGroup>();
+  if (!entering) entering = piece.Add<CanvasGroup>();
+}
+
+void SlotGenerator::EndFadeIn() {
+  if (entering) entering->alpha = 1;
+  entering = nullptr;
 }
 
 Vec2 SlotGenerator::CreatePosition() const {

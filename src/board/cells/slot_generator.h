@@ -9,6 +9,8 @@ class SlotGenerator : public Component {
  public:
   void Awake() override;
   void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override { EndFadeIn(); }
 
   int generatorDropIndex = 0;  ///< The next entry of the scripted list.
   Ref<Slot> slot;
@@ -21,4 +23,10 @@ class SlotGenerator : public Component {
   void MakeWeightedPiece(const MapDataGeneratorSpecialDrop& list) const;
   void MakeScriptedPiece();
   void Make(Powerup powerup, int colorId) const;
+
+  /// A new piece starts outside the board, so it fades in on its way into the cell.
+  void BeginFadeIn();
+  void EndFadeIn();
+
+  Ref<CanvasGroup> entering;
 };
