@@ -70,7 +70,6 @@ class AdvertisementManager : public Component {
   Action<> interstitialAdSucceededEvent;
   Action<> interstitialAdFailedEvent;
   RoutineHandle interstitialRetry;
-  bool isShowingInterstitial = false;
   int waitFailTime = 0;       ///< Seconds before a failed load is tried again.
   int waitFailTimeMax = 180;  ///< The cap of that wait, and the spacing of interstitials.
 

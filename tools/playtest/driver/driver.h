@@ -32,6 +32,7 @@ struct DriverOptions {
   bool draw = false;  ///< Opens an offscreen display, which screenshots need.
   bool developer = false;
   std::string systemLocale = "en_US";
+  std::string language;  ///< A column of the language table for a driver of the game to switch to; English when empty.
   /// Where the simulated clock starts: a Wednesday morning.
   Clock::Instant utc = std::chrono::sys_days(std::chrono::year(2025) / 3 / 12) + std::chrono::hours(10);
   std::chrono::seconds utcOffset{0};

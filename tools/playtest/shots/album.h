@@ -12,7 +12,7 @@ class Album {
   Album(std::filesystem::path folder, Vec2 screenSize, std::string language);
 
   /// What a group makes its drivers with.
-  DriverOptions Options() const { return {.screenSize = screenSize, .draw = true}; }
+  DriverOptions Options() const { return {.screenSize = screenSize, .draw = true, .language = language}; }
   /// The language asked for; empty for the game's first.
   const std::string& Language() const { return language; }
 

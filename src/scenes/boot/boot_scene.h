@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/prelude.h"
+
+class GameHub;
+
+constexpr const char* kBootSceneName = "BootScene";
+
+/// The first scene: the services that live for the whole run, and the start screen.
+void BuildBootScene(Entity& root);
+
+// Its parts, each built on the object it is given.
+
+/// Runs before the hub loads the player record.
+void FillHubTables(GameHub& hub);
+void BuildPopupLayer(Entity& root);
+void BuildLoadingScreen(Entity& root);
+void BuildServiceSheets(Entity& root);
+void BuildStartScreen(Entity& root);

@@ -1,0 +1,19 @@
+#include "core/boot/game_hub.h"
+#include "core/player/currency.h"
+#include "core/text/custom_localization.h"
+#include "engine/ui/text.h"
+#include "scenes/boot/boot_scene.h"
+
+void FillHubTables(GameHub& hub) {
+  hub.languageFontTable = std::make_shared<LanguageFontTable>();
+  hub.languageFontTable->data = {{LanguageType::ENGLISH, Font::Default},
+                                 {LanguageType::JAPANESE, Font::Japanese},
+                                 {LanguageType::KOREAN, Font::Korean},
+                                 {LanguageType::CHINESE, Font::SimplifiedChinese}};
+
+  hub.currencyDataTable = std::make_shared<CurrencyDataTable>();
+  hub.currencyDataTable->data = {{CurrencyType::Coin, "icons/coin"},
+                                 {CurrencyType::Gem, "icons/gem"},
+                                 {CurrencyType::Star, "icons/star"},
+                                 {CurrencyType::Ads, "icons/ad"}};
+}

@@ -1,0 +1,85 @@
+#include "core/boot/start_screen.h"
+
+#include "core/boot/splash.h"
+#include "core/view_layers.h"
+#include "scenes/boot/boot_scene.h"
+#include "scenes/boot/policy_links.h"
+#include "scenes/boot/sheet.h"
+#include "scenes/ui/kit.h"
+#include "scenes/ui/layers.h"
+
+namespace {
+
+using ui::Tone;
+
+/// The splash components measure in half units, towards the left.
+template <class Slide>
+void AddArrival(Entity& screen, const char* name, ui::Person person, double side) {
+  Entity& track = screen.AddChild(name, {.anchor = anchor::kBottom}).SetLocalScale({0.54 * side, 0.54});
+  const ui::CharacterLook look{.person = person, .scale = 1.85, .expression = Character::Expression::Happy};
+  Character& character = ui::AddCharacter(track, "figure", {}, look);
+  const auto& slide = character.entity.Add<Slide>();
+  tween::Delay(character, slide.delay + slide.duration, [&character] { character.Wave(); });
+}
+
+TermsWindow& AddTermsWindow(Entity& screen) {
+  auto& terms = screen.Add<TermsWindow>();
+  Entity& window = screen.AddChild("terms_window").Stretch();
+  terms.window = window;
+  ui::AddDim(window);
+  const ui::PopupFrame frame = ui::AddPopupFrame(window, {.title = ui::Localized("terms_title"), .size = {560, 380}});
+  window.Add<SheetEntrance>(frame.main);
+  frame.close->onClick.Add(window, [&window] { window.SetActive(false); });
+  ui::AddText(frame.main, "body", ui::Localized("terms_body"), ui::BodyStyle(21), {.at = {0, 56}, .size = {480, 160}});
+  AddPolicyLinks(frame.main, -52);
+  ui::AddButton(frame.main, "accept", {.at = {0, -122}}, {.label = ui::Localized("terms_accept")})
+      .button->onClick.Add(terms, [&terms] { terms.AcceptButtonClick(); });
+  return terms;
+}
+
+Button& AddCornerButton(Entity& screen, const char* name, int place, Sprite icon) {
+  const Placement placement{.at = {-40 - 62.0 * place, -40}, .size = {54, 54}, .anchor = anchor::kTopRight};
+  return *ui::AddRoundButton(screen, name, placement, Tone::Blue, icon).button;
+}
+
+void AddDeveloperButtons(Entity& screen) {
+  const auto add = [&](const char* name, double x, Sprite icon, void (*action)()) {
+    const Placement placement{.at = {x, -40}, .size = {54, 54}, .anchor = anchor::kTopLeft};
+    ui::AddRoundButton(screen, name, placement, Tone::Purple, icon).button->onClick.Add(kNoOwner, action);
+  };
+  add("hack_coin", 40, "icons/coin", GameStartController::HackCoin);
+  add("hack_gem", 102, "icons/gem", GameStartController::HackGem);
+}
+
+}  // namespace
+
+void BuildStartScreen(Entity& root) {
+  auto& controller = root.Add<GameStartController>();
+  const Canvas& canvas = ui::AddCanvas(root, view_layer::kWorld);
+  canvas.camera->clearColor = ui::kPlum;
+  Entity& screen = canvas.entity;
+
+  ui::AddBackdrop(screen, "backdrops/start");
+  AddArrival<GirlAppear>(screen, "maya", ui::Person::Maya, 1);
+  AddArrival<GirlFadeOut>(screen, "theo", ui::Person::Theo, -1);
+
+  Entity& logo = screen.AddChild("logo", {.at = {0, 165}});
+  logo.Add<LogoAppear>();
+  ui::Bob(ui::AddImage(logo, "picture", "ui/logo", {.size = {420, 194}}).entity, 3, 3.2);
+  ui::AddTwinkles(logo, {}, {400, 130});
+
+  Entity& playGroup = screen.AddChild("play_group", {.at = {0, 70}, .anchor = anchor::kBottom});
+  playGroup.Add<PlayButtonApear>();
+  Entity& pulse = playGroup.AddChild("pulse");
+  ui::Pulse(pulse, 0.04, 1.6);
+  ui::AddButton(pulse, "play", {.size = {240, 76}}, {.label = ui::Localized("start_play")})
+      .button->onClick.Add(controller, [&controller] { controller.Play(); });
+
+  AddCornerButton(screen, "help", 0, "icons/help").onClick.Add(kNoOwner, GameStartController::OpenPolicy);
+  Button& termsButton = AddCornerButton(screen, "terms", 1, "icons/document");
+  AddCornerButton(screen, "login", 2, "icons/person").onClick.Add(kNoOwner, GameStartController::LoginFb);
+  if (App::IsDeveloper()) AddDeveloperButtons(screen);
+
+  TermsWindow& terms = AddTermsWindow(screen);
+  termsButton.onClick.Add(terms, [&terms] { terms.ShowWindow(); });
+}

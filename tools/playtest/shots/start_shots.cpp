@@ -1,0 +1,95 @@
+#include "core/ads/advertisement_manager.h"
+#include "core/boot/game_hub.h"
+#include "core/player/purchases.h"
+#include "core/popup/background_effects.h"
+#include "core/popup/popup_system.h"
+#include "engine/draw/material.h"
+#include "playtest/driver/game_driver.h"
+#include "playtest/shots/groups.h"
+#include "scenes/ui/kit.h"
+
+namespace {
+
+void ShootStart(Album& album) {
+  GameDriver game(album.Options());
+  game.Run(0.9);
+  album.Take(game, "start_consent");
+  game.PassConsent();
+  game.Restart();
+  album.TakeSeries(game, "start_splash", 3, 0.6);
+  game.Run(1.4);
+  album.Take(game, "start_screen");
+
+  game.TapNamed("terms");
+  game.Run(0.4);
+  album.Take(game, "start_terms");
+  game.TapNamed("terms_window/main/accept");
+  game.TapNamed("login");
+  game.Run(0.5);
+  album.Take(game, "start_toast");
+
+  game.TapNamed("play");
+  game.Run(0.5);
+  album.Take(game, "start_loading");
+}
+
+void ShootServices(Album& album) {
+  GameDriver game(album.Options());
+  game.PassConsent();
+  game.Run(3);
+  Purchases::Buy({.Name = "Starter Pack", .ProductId = "starter", .PriceUSD = 1.99}, {});
+  game.Run(0.4);
+  album.Take(game, "service_store");
+  game.CancelPurchase();
+
+  AdvertisementManager& ads = *GameHub::Instance().Ads;
+  ads.ShowInterstitial({});
+  game.Run(1);
+  album.Take(game, "service_ad_interstitial");
+  game.WatchAd();
+  ads.ShowRewardedVideo({});
+  album.TakeSeries(game, "service_ad_rewarded", 2, 3);
+  game.WatchAd();
+  ads.ShowAppOpenAd();
+  game.Run(1);
+  album.Take(game, "service_ad_app_open");
+}
+
+Template PlainPopup(const char* titleKey, Vec2 size) {
+  return [=](Entity& root) {
+    root.Add<Popup::AnimatedPopup>();
+    Entity& panel = ui::AddPopupFrame(root, {.title = ui::Localized(titleKey), .size = size}).main;
+    ui::AddIcon(panel, "picture", "icons/gift", {}, 140);
+  };
+}
+
+void ShootPopupBackgrounds(Album& album) {
+  GameDriver game(album.Options());
+  game.PassConsent();
+  game.Run(3);
+  auto& system = Popup::PopupSystem::Instance();
+  system.popupTable[PopupType::PopupSetting] = PlainPopup("terms_title", {700, 420});
+  system.popupTable[PopupType::PopupReward] = PlainPopup("coming_soon", {420, 260});
+  game.OpenPopup(PopupType::PopupSetting);
+  system.ShowPopup(PopupType::PopupReward, Popup::CurrentPopupBehaviour::KeepShowing);
+  game.Run(0.4);
+  album.Take(game, "background_dark");
+  system.CloseAllPopupsImmediately();
+
+  // The game ships with the dark effect; this is how a boot scene would choose the other.
+  const auto buildBlur = [&](Entity& object) {
+    auto& effect = object.Stretch().Add<PopupBlurEffect>();
+    effect.image = object.AddChild("image").Stretch().Add<RawImage>();
+    effect.material = Material::Make(Shader::Blur);
+    system.bgEffect = effect;
+  };
+  Entity::Instantiate("blur", buildBlur, system.rootTransform);
+  game.OpenPopup(PopupType::PopupReward);
+  album.Take(game, "background_blur");
+}
+
+const ShotGroup kStart("start", &ShootStart);
+const ShotGroup kServices("services", &ShootServices);
+const ShotGroup kBackgrounds("popup_backgrounds", &ShootPopupBackgrounds);
+
+}  // namespace
