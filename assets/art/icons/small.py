@@ -102,6 +102,8 @@ def signs():
         "sound_off": struck_out(sound),
         "language": stroke(oval(0, 0, 24), 4.5) + stroke(oval(0, 0, 11, 24) + "M-22-8H22M-22 8H22", 3.6),
         "help": stroke("M-12-12C-12-28 14-28 13-11C12-3 0-3 0 7", 9) + shape(oval(0, 22, 5.5)),
+        "document": stroke(rect(-19, -24, 38, 48, 6), 5.5) + stroke("M-9-11H9M-9 0H9M-9 11H2", 4.5),
+        "person": shape(oval(0, -13, 12.5)) + shape("M-22 21C-22-3 22-3 22 21Q22 25 18 25H-18Q-22 25-22 21Z"),
         "arrow_right": chevron,
         "arrow_left": at(0, 0, chevron, flip=True),
         "skip": at(-12, 0, shape(forward)) + at(13, 0, shape(forward)),

@@ -3,6 +3,7 @@
 #include "core/text/custom_localization.h"
 #include "engine/ui/text.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/level/templates/goal_icons.h"
 
 void FillHubTables(GameHub& hub) {
   hub.languageFontTable = std::make_shared<LanguageFontTable>();
@@ -10,6 +11,8 @@ void FillHubTables(GameHub& hub) {
                                  {LanguageType::JAPANESE, Font::Japanese},
                                  {LanguageType::KOREAN, Font::Korean},
                                  {LanguageType::CHINESE, Font::SimplifiedChinese}};
+
+  hub.collectIconTable = looks::MakeCollectIconTable();
 
   hub.currencyDataTable = std::make_shared<CurrencyDataTable>();
   hub.currencyDataTable->data = {{CurrencyType::Coin, "icons/coin"},
