@@ -4,6 +4,7 @@
 #include "core/view_layers.h"
 #include "engine/scene/scenes.h"
 #include "scenes/boot/boot_scene.h"
+#include "scenes/level/level_scene.h"
 #include "scenes/ui/layers.h"
 
 namespace {
@@ -17,7 +18,7 @@ void StartGame() {
 
   Scenes::Register(LoadSceneUtility::HomeDesignSceneName, BuildBareScene);
 
-  Scenes::Register(LoadSceneUtility::Match3SceneName, BuildBareScene);
+  Scenes::Register(LoadSceneUtility::Match3SceneName, BuildLevelScene);
 
   Scenes::Load(kBootSceneName);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -8,6 +9,19 @@
 
 /// Writes one line, and flushes it for whoever is watching.
 void PrintLine(const nlohmann::ordered_json& line);
+
+struct LevelsArguments {
+  int from = 1;
+  int to = std::numeric_limits<int>::max();
+  int seeds = 1;
+  std::string player = "greedy";
+  std::string tables;
+  int jobs = 1;
+};
+bool RunLevels(const LevelsArguments& arguments);
+
+struct BenchArguments {};
+bool RunBench(const BenchArguments& arguments);
 
 struct ShotsArguments {
   std::string folder;

@@ -16,6 +16,22 @@ CLI::App& AddCommand(CLI::App& app, const char* name, const char* description, A
   });
 }
 
+void AddLevels(CLI::App& app) {
+  static LevelsArguments arguments;
+  CLI::App& command = AddCommand(app, "levels", "Plays each level without boosters", arguments, RunLevels);
+  command.add_option("--from", arguments.from, "The first level")->type_name("N");
+  command.add_option("--to", arguments.to, "The last level")->type_name("N");
+  command.add_option("--seeds", arguments.seeds, "Attempts at each level")->type_name("K")->check(CLI::PositiveNumber);
+  command.add_option("--player", arguments.player, "Who plays")->check(CLI::IsMember({"greedy", "random"}));
+  command.add_option("--tables", arguments.tables, "Holds a plain LevelData.txt and MapData.txt")->type_name("DIR");
+  command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
+}
+
+void AddBench(CLI::App& app) {
+  static BenchArguments arguments;
+  AddCommand(app, "bench", "Times a busy level and the fullest room", arguments, RunBench);
+}
+
 void AddShots(CLI::App& app) {
   static ShotsArguments arguments;
   CLI::App& command = AddCommand(app, "shots", "A PNG of everything a player can see", arguments, RunShots);
@@ -39,7 +55,9 @@ int main(int argc, char** argv) try {
   app.require_subcommand(1)->fallthrough();
   app.add_flag_callback(
       "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log everything");
+  AddLevels(app);
   AddShots(app);
+  AddBench(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {

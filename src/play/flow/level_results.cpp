@@ -7,9 +7,9 @@
 #include "core/base/global_events.h"
 #include "core/boot/remote_config.h"
 #include "core/player/player_data.h"
-#include "core/popup/popup_system.h"
 #include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/level_milestones.h"
+#include "play/flow/level_popups.h"
 #include "play/flow/sweet_festival.h"
 #include "play/flow/thrown_bonus_coin.h"
 #include "play/game_main.h"
@@ -28,11 +28,6 @@ int BonusCoinsOfLevel(int level) {
     if (level >= threshold) coins = (coins + level) * 2;
   }
   return coins;
-}
-
-/// Takes the place of the popup that is showing, and cannot be tapped away.
-Ref<Popup::PopupBase> OpenResultPopup(PopupType type) {
-  return Popup::PopupSystem::Instance().ShowPopup(type, Popup::CurrentPopupBehaviour::Close, false, true);
 }
 
 void EndPlay(GameMain& game) {
@@ -93,7 +88,7 @@ void GameMain::ShowPopupPiggyBank() { ShowPopupWin(); }
 
 void GameMain::ShowPopupWin() {
   AudioManager::Play_SFX(AudioClipId::GameWin);
-  const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameWin);
+  const Ref<Popup::PopupBase> popup = OpenLevelPopup(PopupType::PopupGameWin);
   if (!popup) return;
   popup->PreAnimateHideEvent = {this, [] {
                                   Sounds::StopEffects();
@@ -115,7 +110,7 @@ void GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   failReason = reason;
   Sounds::StopMusic();
   AudioManager::Play_SFX(AudioClipId::GameFail);
-  const Ref<Popup::PopupBase> popup = OpenResultPopup(PopupType::PopupGameLose);
+  const Ref<Popup::PopupBase> popup = OpenLevelPopup(PopupType::PopupGameLose);
   if (!popup) return;
 
   popup->AcceptEvent = {this, [](const std::any& moves) {
@@ -125,7 +120,7 @@ void GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   popup->DenyEvent = {this, [](const std::any&) {
                         ChargeLostLevel();
                         GlobalEventObserver::InvokeFinishLevelEvent(false, 0);
-                        OpenResultPopup(PopupType::PopupGameStart);
+                        OpenLevelPopup(PopupType::PopupGameStart);
                       }};
 }
 

@@ -6,12 +6,12 @@
 #include "core/audio/sound_sfx.h"
 #include "core/boot/remote_config.h"
 #include "core/player/booster_types.h"
-#include "core/popup/popup_system.h"
 #include "core/util/execute_utility.h"
 #include "pieces/animation/animation_controller.h"
 #include "pieces/chip.h"
 #include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/level_milestones.h"
+#include "play/flow/level_popups.h"
 #include "play/flow/sweet_festival.h"
 #include "play/game_main.h"
 #include "play/hud/match3_game_ui.h"
@@ -55,8 +55,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
     doingStartCameraTween = false;
   });
 
-  const Ref<Popup::PopupBase> banner = Popup::PopupSystem::Instance().ShowPopup(
-      PopupType::PopupGameMessageStart, Popup::CurrentPopupBehaviour::Close, false, false);
+  const Ref<Popup::PopupBase> banner = OpenLevelPopup(PopupType::PopupGameMessageStart, false);
   if (banner) {
     banner->PostAnimateHideEvent = {this, [this] { OnMessageStartCompleted(); }};
   } else {

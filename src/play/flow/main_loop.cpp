@@ -1,3 +1,4 @@
+#include "board/board_manager.h"
 #include "play/game_main.h"
 
 namespace {
@@ -11,11 +12,27 @@ Waiting TurnSettled(const GameMain& game) {
   });
 }
 
+/// Notices changes that come with no board event, as when a lock falls away a while after its hit.
+class BoardWatch {
+ public:
+  bool HasChanged() {
+    const MapBoardData& board = *BoardManager::main->boardData;
+    const bool changed = chips != board.chips || blocks != board.blocks;
+    chips = board.chips;
+    blocks = board.blocks;
+    return changed;
+  }
+
+ private:
+  Grid<int> chips;
+  Grid<IBlockType> blocks;
+};
+
 }  // namespace
 
 Routine GameMain::GamePlaySession() {
   SetUpGoals();
-  for (;; co_await NextFrame()) {
+  for (BoardWatch watch;; co_await NextFrame()) {
     while (!isPlaying) co_await NextFrame();
     while (!CanIWait() || !completeBombCandyFactory) co_await NextFrame();
 
@@ -35,6 +52,10 @@ Routine GameMain::GamePlaySession() {
     co_await TurnSettled(*this);
     while (!CanMoveBoard()) co_await NextFrame();
 
+    if (watch.HasChanged()) {
+      SetBestMovesNull();
+      --shuffleOrder;
+    }
     // A board that is won, out of moves or about to be left needs no shuffle, and must not be lost for want of one.
     const bool needsMove = moveCount > 0 && !isConnectedFerrow && !IsGameSuccess(true);
     if (isPlaying && needsMove && shuffleOrder < eventCount) co_await Shuffle(false);

@@ -5,10 +5,10 @@
 #include "board/board_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/sound_sfx.h"
-#include "core/popup/popup_system.h"
 #include "core/util/utils.h"
 #include "core/view_layers.h"
 #include "pieces/chip.h"
+#include "play/flow/level_popups.h"
 #include "play/flow/thrown_bonus_coin.h"
 #include "play/game_main.h"
 #include "play/hud/game_progress_info_view.h"
@@ -66,8 +66,7 @@ Routine SweetFestival::ProcessSweetFestival() {
   const Ref<GameMain> game = GameMain::main;
   isFestivalPlaying = true;
   Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
-  Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupGameComplete, Popup::CurrentPopupBehaviour::Close, false,
-                                           false);
+  OpenLevelPopup(PopupType::PopupGameComplete, false);
   co_await Seconds(0.75);
   AudioManager::Play_SFX(AudioClipId::LevelPass);
   co_await Seconds(1.65);

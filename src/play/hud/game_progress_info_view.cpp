@@ -3,6 +3,7 @@
 #include "board/model/map_data_collect_block.h"
 #include "core/audio/sound_sfx.h"
 #include "core/text/custom_localization.h"
+#include "core/text/localization_text.h"
 #include "core/view_layers.h"
 #include "engine/ui/text.h"
 #include "pieces/animation/animation_controller.h"
@@ -80,6 +81,7 @@ void GameProgressInfoView::UpdateBonusCoin(int count, bool playBonusEffect) {
 
 void GameProgressInfoView::OnFestivalStart() {
   for (const auto& [type, view] : dicCollectObjs) tween::Scale(view->entity, 0, 0.35);
+  goalCaption->ApplyTextWithKey("hud_bonus");
   bonusCoin->SetActive(true);
   tween::Scale(bonusCoin->SetLocalScale(0.0), 1, 0.35).SetDelay(0.3).SetEase(Ease::OutBack);
 }

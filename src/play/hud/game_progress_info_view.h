@@ -9,6 +9,7 @@
 struct MapDataCollectBlock;
 class BonusScaleAnimation;
 class CollectBlockPlayView;
+class LocalizationText;
 enum class SpawnStringEffectType;
 
 namespace Match3 {
@@ -30,6 +31,7 @@ class GameProgressInfoView : public Component {
 
   Ref<Entity> GoalGroupTransform;
   Template GoalSample;  ///< Builds an object with a `CollectBlockPlayView`.
+  Ref<LocalizationText> goalCaption;
   Ref<Text> TextLevel;
   Ref<Text> TextMoveCount;
   Ref<Entity> throwingTarget;

@@ -112,7 +112,7 @@ void Match3GameUI::ThrowPurchasedBoosterItemEffect(Match3::BoosterType boosterTy
 
 void Match3GameUI::OnFestivalStart() {
   progressInfoView->OnFestivalStart();
-  menuBar->SetActive(false);
+  for (Button* button : {pauseButton, settingButton}) button->entity.SetActive(false);
   skipFestivalControl->alpha = 0;
   skipFestivalControl->entity.SetActive(true);
   tween::Fade(*skipFestivalControl, 1, kSlideTime);

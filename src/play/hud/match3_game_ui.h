@@ -62,7 +62,7 @@ class Match3GameUI : public Component {
   Ref<Match3::GameProgressInfoView> progressInfoView;
   Ref<Match3::BoosterPanelView> boosterPanelView;
   Ref<Match3::BoosterGuideView> boosterGuideView;
-  Ref<Entity> menuBar;        ///< Holds the two buttons below.
+  Ref<Entity> menuBar;        ///< Holds the two buttons below and the skip control.
   Ref<Button> settingButton;  ///< Opens the jewel skins.
   Ref<Button> pauseButton;    ///< Does what the back key does.
   Ref<CanvasGroup> skipFestivalControl;

@@ -71,7 +71,7 @@ void Driver::RestartEngine(Ending ending) {
 }
 
 void Driver::Step(int count) {
-  for (int i = 0; i < count; ++i, ++frames) engine->Step();
+  for (int i = 0; i < count; ++i, ++frames) runFrame ? runFrame(*engine) : engine->Step();
 }
 
 void Driver::Run(double seconds) { Step(static_cast<int>(std::lround(seconds / Time::kStep))); }

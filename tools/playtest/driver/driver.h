@@ -47,6 +47,9 @@ class Driver {
   Driver& operator=(const Driver&) = delete;
   virtual ~Driver();
 
+  /// Runs each frame in place of `Engine::Step`, for a caller that watches or times every one.
+  std::function<void(Engine&)> runFrame;
+
   void Step(int frames = 1);
   void Run(double seconds);
   /// Steps until the condition holds; false when it did not within that much game time.

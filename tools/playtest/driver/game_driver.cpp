@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "core/boot/game_hub.h"
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_lite_message.h"
 #include "core/popup/popup_system.h"
@@ -39,7 +40,8 @@ void GameDriver::Boot() {
 void GameDriver::ApplyLanguage() const {
   if (language.empty()) return;
   for (const LanguageColumn& column : kLanguageColumns) {
-    if (Utils::LowerCase(column.name) == Utils::LowerCase(language)) return CustomLocalization::SetLanguage(column.language);
+    if (Utils::LowerCase(column.name) == Utils::LowerCase(language))
+      return CustomLocalization::SetLanguage(column.language);
   }
   throw std::invalid_argument(fmt::format("the game has no language \"{}\"", language));
 }
@@ -64,6 +66,11 @@ void GameDriver::ReachHome(const RecordSetUp& setUp) {
   if (!pressed || !WaitForScene(LoadSceneUtility::HomeDesignSceneName)) {
     throw std::runtime_error("the home scene was not reached");
   }
+}
+
+void GameDriver::InitGame() {
+  GameHub::Instance().InitGame();
+  ApplyLanguage();
 }
 
 bool GameDriver::WaitForScene(const std::string& name, double seconds) {

@@ -21,6 +21,8 @@ class GameDriver : public Driver {
   /// Changes the record, passes consent, presses play and waits until the loading screen has lifted.
   /// Throws when the home scene is not reached.
   void ReachHome(const RecordSetUp& setUp = {});
+  /// Loads what the play button loads, the tables among it, and stays on the start screen.
+  void InitGame();
   /// Waits until this scene runs and the loading screen has lifted.
   bool WaitForScene(const std::string& name, double seconds = 10);
 

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "board/board_manager.h"
+#include "pieces/chip.h"
+#include "playtest/driver/level_driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kDeadlock = "r g b y r\n b y r g b\n r g b y r\n b y r g b";
+
+std::vector<BoardPosition> SwollenCells() {
+  std::vector<BoardPosition> cells;
+  for (const Slot* cell : BoardManager::main->AllSlots()) {
+    if (cell->GetChip() && cell->GetChip()->entity.LocalScale().x > 1.25) cells.push_back(cell->Position());
+  }
+  return cells;
+}
+
+TEST(MoveSearch, FindsOnlySwapsThatThePlayerCanMake) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"r r g r", 1}, {"r r g+WV r", 0}, {"r r g r+L", 0},  {"r+L r g r", 1},
+      {"r* g| b", 1}, {"@ g b", 1},      {"y y plan y", 1},
+  };
+  LevelDriver level;
+  for (const auto& [board, count] : cases) {
+    level.Start({.board = board});
+    const std::string before = ReadBoard();
+    EXPECT_EQ(level.Game().FindMoves().size(), count) << board;
+    EXPECT_EQ(ReadBoard(), before);
+  }
+}
+
+TEST(Hint, AfterFourIdleSecondsTheRainbowMoveWobbles) {
+  LevelDriver level({.board = R"(- - b - - - - - g
+                                 b b y b b - g g r
+                                 - - - - - - - - -
+                                 - - r - - - - - -
+                                 r r y r - - - - -)"});
+  level.RunUntil([&] { return !SwollenCells().empty(); }, 2.5);
+  EXPECT_THAT(SwollenCells(), IsEmpty());
+  level.Run(2);
+  EXPECT_THAT(SwollenCells(), ElementsAre(BoardPosition(0, 3), BoardPosition(1, 3), BoardPosition(2, 4),
+                                          BoardPosition(3, 3), BoardPosition(4, 3)));
+}
+
+TEST(Shuffle, ABoardWithoutAMoveIsDealtAnewForFree) {
+  LevelDriver level({.board = kDeadlock, .shuffles = true});
+  GameMain& game = level.Game();
+  ASSERT_TRUE(level.RunUntil([&] { return game.shuffleOccurredCount == 1; }, 5));
+  const std::string dealt = ReadBoard();
+  level.Run(3);
+
+  EXPECT_EQ(ReadBoard(), dealt);
+  EXPECT_EQ(std::ranges::count(dealt, 'r'), 6);
+  EXPECT_FALSE(game.FindMoves().empty());
+  EXPECT_EQ(game.MoveCount(), 20);
+}
+
+TEST(Shuffle, ACombinationOrACandyIsMoveEnough) {
+  LevelDriver level;
+  for (const char* board : {"@ @ -", "candy r -"}) {
+    level.Start({.board = board, .shuffles = true});
+    level.Run(4);
+    EXPECT_TRUE(level.Game().isPlaying) << board;
+  }
+}
+
+TEST(Shuffle, WithoutAnyArrangementTheLevelIsLost) {
+  LevelDriver level({.board = "r g b y", .shuffles = true});
+  level.Run(4);
+  EXPECT_EQ(level.Game().failReason, GameFailResultReason::ShuffleLimit);
+}
+
+TEST(Shuffle, ComesAlsoWhenTheLastMoveFallsAwayAfterTheTurn) {
+  // The only move left is green's, until its locked partner is freed and drops.
+  LevelDriver level({.board = R"(g+L g y g
+                                 _   - - -)",
+                     .shuffles = true});
+  level.Run(1);
+  BoardManager::main->SlotCrush({.x = 0, .y = 1, .includeCrushChip = false});
+  EXPECT_TRUE(level.RunUntil([&] { return !level.Game().isPlaying; }, 4));
+}
+
+TEST(Shuffle, TheBoosterLeavesTheLevelPlayableWithOrWithoutAnArrangement) {
+  LevelDriver level;
+  for (const char* board : {kDeadlock, "@ r g b"}) {
+    level.Start({.board = board});
+    const RoutineHandle shuffle = level.Game().StartRoutine(level.Game().ShuffleBooster());
+    level.RunUntil([&] { return !shuffle.IsRunning(); });
+    level.Settle();
+    EXPECT_FALSE(level.Game().FindMoves().empty());
+  }
+
+  level.Start({.board = "r g b y"});
+  level.Game().StartRoutine(level.Game().ShuffleBooster());
+  level.Run(0.5);
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("r g b y"));
+}
+
+}  // namespace

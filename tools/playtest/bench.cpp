@@ -1,0 +1,109 @@
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "playtest/commands.h"
+#include "playtest/driver/level_player.h"
+
+namespace {
+
+const TextLevel kBusyLevel{
+    .board = R"(.     .     .     .     .     .     .     .     .
+                .     ?*    .     .     @     .     .     ?*    .
+                .     .     ?-    .     @     .     ?|    .     .
+                .     .     ?*    .     .     .     ?*    .     .
+                L     .     .     .     .     .     .     .     L
+                T2    T2    T2    T2    T2    T2    T2    T2    T2
+                T2    T2    ?|+T2 T2    T2    T2    ?-+T2 T2    T2
+                T1    T1    T1    T1    T1    T1    T1    T1    T1
+                X3    X3    X3    X3    X3    X3    X3    X3    X3)",
+    .goals = "N1:120,N4:120,B:20",
+    .moves = 40,
+    .refill = true,
+    .shuffles = true,
+};
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+struct Timings {
+  std::vector<double> logic;
+  std::vector<double> frames;
+  int drawCalls = 0;
+
+  void Add(const Timings& other) {
+    logic.insert(logic.end(), other.logic.begin(), other.logic.end());
+    frames.insert(frames.end(), other.frames.begin(), other.frames.end());
+    drawCalls = std::max(drawCalls, other.drawCalls);
+  }
+
+  nlohmann::ordered_json Summary(const char* scene) const {
+    std::vector<double> sorted = frames;
+    std::ranges::sort(sorted);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double logicTotal = std::accumulate(logic.begin(), logic.end(), 0.0);
+    return {{"scene", scene},
+            {"frames", frames.size()},
+            {"logic_us_mean", Rounded(1000 * logicTotal / static_cast<double>(logic.size()))},
+            {"frame_ms_median", Rounded(sorted.at(sorted.size() / 2))},
+            {"frame_ms_p99", Rounded(sorted.at(sorted.size() * 99 / 100))},
+            {"frame_ms_max", Rounded(sorted.back())},
+            {"draw_calls_max", drawCalls},
+            {"peak_rss_mb", usage.ru_maxrss / 1024}};
+  }
+};
+
+struct Scenario {
+  const char* name;
+  void (*prepare)(LevelDriver&);
+  void (*play)(LevelDriver&);
+};
+
+// The same run twice: once for the logic alone, as fast as it goes, and once with every frame drawn.
+Timings Measure(const Scenario& scenario) {
+  Timings timings;
+  for (const bool draw : {false, true}) {
+    LevelDriver driver({.draw = draw});
+    scenario.prepare(driver);
+    if (draw) driver.GetDisplay().DrawFrame();
+    driver.runFrame = [&](Engine& engine) {
+      const Stopwatch::time_point start = Stopwatch::now();
+      engine.Step();
+      if (draw) timings.drawCalls = std::max(timings.drawCalls, driver.GetDisplay().DrawFrame().drawCalls);
+      (draw ? timings.frames : timings.logic).push_back(MillisecondsSince(start));
+    };
+    scenario.play(driver);
+  }
+  return timings;
+}
+
+void PlayLevel(LevelDriver& driver) {
+  if (LevelPlayer(PlayerKind::Greedy).PlayToEnd(driver) == LevelPlayer::Result::Stuck) {
+    Failures::Report("the level is stuck: " + LevelDriver::Describe());
+  }
+}
+
+const Scenario kScenarios[] = {
+    {"level", [](LevelDriver& driver) { driver.Load(kBusyLevel); }, PlayLevel},
+};
+
+}  // namespace
+
+bool RunBench(const BenchArguments&) {
+  Timings all;
+  for (const Scenario& scenario : kScenarios) {
+    const Timings timings = Measure(scenario);
+    PrintLine(timings.Summary(scenario.name));
+    all.Add(timings);
+  }
+  PrintLine(all.Summary("all"));
+  return Failures::Count() == 0;
+}

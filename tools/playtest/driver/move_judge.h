@@ -1,0 +1,17 @@
+#pragma once
+
+#include "board/model/grid.h"
+#include "playtest/driver/level_player.h"
+
+/// Tells what a move on the resting board is worth, in points of which one unit of a goal has 10. It follows the
+/// blasts that the move sets off, but nothing that falls afterwards.
+class MoveJudge {
+ public:
+  MoveJudge();
+
+  double WorthOf(const Gesture& gesture) const;
+
+ private:
+  /// What clearing each cell does for the goals that depend on place: roads, figures and ways down.
+  Grid<double> placeWorth;
+};
