@@ -8,10 +8,12 @@ namespace {
 const TextLevel kCross{.board = R"(r g r -
                                    b r y -
                                    - - r -
-                                   - - r -)"};
+                                   - - r -)",
+                       .goals = "N1:9"};
 constexpr BoardPosition kMiddle{1, 2};
 
-bool WentUp() { return ReadBoard() == Drawn("_ _ _ -\n b g y -\n - - r -\n - - r -"); }
+/// Upwards three red gems match, to the right four.
+bool WentUp() { return LevelDriver::Game().countOfEachTargetCount[CollectBlockType::NormalRed] == 6; }
 
 TEST(BoardInput, LengthAndAngleDecideBetweenTapAndSwipe) {
   struct Case {

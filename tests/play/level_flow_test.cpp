@@ -59,7 +59,6 @@ TEST(Win, PaysByLevelAndTenForEachSpareMove) {
     GlobalEventObserver::FinishLevelEvent.Add(kNoOwner, [&](bool won, int moves) { finished = {won, moves}; });
     MakeTheRedMatch(level);
     ASSERT_TRUE(level.RunUntil([&] { return level.Game().outOfGame; }));
-    level.Run(0.45);
 
     EXPECT_EQ(level.Game().currentBonusCoin, coins + 30);
     EXPECT_EQ(level.Game().MoveCount(), 0);
@@ -118,8 +117,8 @@ TEST(Turn, FiveMovesLeftHoldsTheBoardForItsBanner) {
 TEST(LevelStart, HeadStartsGiveMovesAndAsManySpecialsAsFit) {
   LevelDriver level;
   GameMain::rewardMove3ByADStart = true;
+  level.headStarts = {1, 1, 1};
   level.Load({.board = "r - r - r"});
-  level.Game().headstartBooster = {1, 1, 1};
   level.Run(8);
   EXPECT_FALSE(GameMain::rewardMove3ByADStart);
   EXPECT_EQ(level.Game().MoveCount(), 26);

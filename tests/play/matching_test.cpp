@@ -17,20 +17,20 @@ struct Shape {
 const Shape kShapes[] = {
     {"three clear", "b r -\n r g r", {1, 1}, {1, 0}, "_ _ -\n b g _"},
     {"a row of four makes a column bomb where the piece lands",
-     "- - r -\n r r g r",
+     "- - r+! -\n r r g r",
      {2, 1},
      {2, 0},
      "- - g -\n _ _ r| _"},
     {"a column of four makes a row bomb", "r -\n r -\n g r\n r -", {1, 1}, {0, 1}, "_ -\n _ -\n _ g\n r- -"},
     {"a bend makes an area bomb", "- r - -\n - r - -\n r g r r", {0, 0}, {1, 0}, "- _ - -\n - _ - -\n g r* _ _"},
-    {"five make a rainbow", "- - r - -\n r r g r r", {2, 1}, {2, 0}, "- - g - -\n _ _ @ _ _"},
+    {"five make a rainbow", "- - r+! - -\n r r g r r", {2, 1}, {2, 0}, "- - g - -\n _ _ @ _ _"},
     {"a T with a bar of five makes a rainbow",
      "- - r - -\n r r g r r\n - - r - -\n - - r - -",
      {2, 3},
      {2, 2},
      "- - _ - -\n _ _ _ _ _\n - - g - -\n - - @ - -"},
     {"a square is no match", "r r -\n r g r", {2, 0}, {1, 0}, "r r -\n r g r"},
-    {"a line bomb goes off with its match", "- r - - -\n r- g r b y", {1, 1}, {1, 0}, "- _ - - -\n _ g _ _ _"},
+    {"a line bomb goes off with its match", "r- r g r b y", {3, 0}, {2, 0}, "_ _ _ _ _ _"},
 };
 
 TEST(Matching, EachShapeLeavesItsSpecial) {
@@ -57,7 +57,7 @@ TEST(Matching, ACascadeClimbsTheComboAndPutsItsBombSecondFromTheLeft) {
 }
 
 TEST(Matching, ALockTakesTheHitAndKeepsItsGemOutOfTheNewSpecial) {
-  LevelDriver level({.board = "- - r -\n r+L r g r"});
+  LevelDriver level({.board = "- - r+! -\n r+L r g r"});
   level.Play({2, 1}, {2, 0});
   level.Run(1);
   EXPECT_EQ(ReadBoard(), Drawn("- - g -\n r _ r| _"));

@@ -95,6 +95,9 @@ Routine SweetFestival::ProcessSweetFestival() {
 
   while (!game->CanIWait()) co_await NextFrame();
   co_await Seconds(0.4);
+  // A coin that landed after this would not be paid.
+  const auto flies = [](const ThrownBonusCoin* coin) { return coin->entity.ActiveSelf(); };
+  while (std::ranges::any_of(thrownBonusCoinPool, flies)) co_await NextFrame();
   isFestivalPlaying = false;
   game->PopupOpenWin();
 }

@@ -15,14 +15,14 @@ namespace {
 
 class LocalConsent : public Consent {
  public:
-  void Reset() override { KeyValueStore::DeleteKey(kKey); }
+  void Reset() override { KeyValueStore::DeleteKey(kConsentKey); }
 
   void UpdateInformation(Completion done) override { CompleteLater(done, Faults::Current().noNetwork, "no network"); }
 
   void ShowFormIfRequired(Completion dismissed) override {
-    if (KeyValueStore::HasKey(kKey)) return CompleteLater(dismissed);
+    if (KeyValueStore::HasKey(kConsentKey)) return CompleteLater(dismissed);
     const Answer remember = {kNoOwner, [dismissed](bool granted) {
-                               KeyValueStore::SetInt(kKey, granted ? 1 : 0);
+                               KeyValueStore::SetInt(kConsentKey, granted ? 1 : 0);
                                dismissed(std::nullopt);
                              }};
     Sheets& sheets = Sheets::Current();
@@ -31,10 +31,7 @@ class LocalConsent : public Consent {
     }
   }
 
-  bool IsGranted() const override { return KeyValueStore::GetInt(kKey) == 1; }
-
- private:
-  static constexpr const char* kKey = "consent_granted";
+  bool IsGranted() const override { return KeyValueStore::GetInt(kConsentKey) == 1; }
 };
 
 class LocalStore : public Store {

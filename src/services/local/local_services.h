@@ -13,6 +13,8 @@ constexpr const char* kEventAnalyticsFile = "analytics_events.jsonl";
 constexpr const char* kDesignAnalyticsFile = "analytics_design.jsonl";
 constexpr std::uintmax_t kAnalyticsFileLimit = std::uintmax_t{256} * 1024;
 constexpr const char* kRemoteConfigFile = "remote_config.json";
+/// Where the key-value store keeps the answer to the consent form; 1 is yes.
+constexpr const char* kConsentKey = "consent_granted";
 
 std::unique_ptr<Consent> MakeConsent();
 std::unique_ptr<AdMediation> MakeAdMediation();

@@ -8,10 +8,12 @@
 #include "core/boot/load_scene_utility.h"
 #include "core/player/player_data.h"
 #include "core/popup/popup_system.h"
+#include "engine/app/key_value_store.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "play/flow/game_scene.h"
 #include "play/input/control_assistant.h"
+#include "services/local/local_services.h"
 
 namespace {
 
@@ -25,7 +27,11 @@ bool IsPlayersTurn() {
 
 }  // namespace
 
-LevelDriver::LevelDriver(DriverOptions options) : GameDriver(std::move(options)) { InitGame(); }
+LevelDriver::LevelDriver(DriverOptions options) : GameDriver(std::move(options)) {
+  KeyValueStore::SetInt(services::local::kConsentKey, 1);
+  PassConsent();
+  InitGame();
+}
 
 LevelDriver::LevelDriver(const TextLevel& level, DriverOptions options) : LevelDriver(std::move(options)) {
   Start(level);
@@ -41,6 +47,7 @@ void LevelDriver::Load(std::shared_ptr<MapData> level) {
   Scenes::Load(LoadSceneUtility::Match3SceneName);
   Step();
   Scenes::Find<GameScene>()->customLevel = std::move(level);
+  Game().headstartBooster = headStarts;
   Step();
 }
 

@@ -20,7 +20,7 @@ class LevelDriver : public GameDriver {
   /// Game time without progress after which a level counts as stuck.
   static constexpr double kStuckSeconds = 120;
 
-  /// No level yet, so that the player's record can be set up, or consent passed, first.
+  /// No level yet, so that the player's record can be set up first. Consent has been given.
   explicit LevelDriver(DriverOptions options = {});
   explicit LevelDriver(const TextLevel& level, DriverOptions options = {});
 
@@ -37,6 +37,8 @@ class LevelDriver : public GameDriver {
   }
   /// Throws `LevelError` when the rows are refused.
   void Start(const PacketGameLevelData& levelRow, std::span<const PacketGameMapData> boardRows);
+
+  std::array<int, 3> headStarts{};  ///< Given to every level loaded, by `Match3::HeadStartBoosterType`.
 
   static GameMain& Game() { return *GameMain::main; }
   static Vec2 CellPoint(BoardPosition cell);
