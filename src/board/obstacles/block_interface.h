@@ -3,7 +3,9 @@
 #include <string>
 
 #include "board/model/board_enums.h"
+#include "core/player/booster_types.h"
 #include "core/prelude.h"
+#include "core/util/side.h"
 #include "pieces/animation/animation_object.h"
 
 class Slot;
@@ -32,6 +34,10 @@ class BlockInterface : public AnimationObject {
   virtual void Rescue() {}
   /// The numbered chocolates with this number are freed now.
   virtual void ActiveNumberChocolate(int /*inOrder*/) {}
+  /// A candy has rolled into this pocket, travelling towards `direction`.
+  virtual void GoalIn(Side /*direction*/) {}
+  /// A booster has hit it, which empties a candy factory.
+  virtual void SpewCandyByBooster(Match3::BoosterType /*boosterType*/) {}
 
   /// Marks it as leaving and takes it out of the board model. The cell still names it.
   void Crush();

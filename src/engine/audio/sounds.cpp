@@ -120,6 +120,11 @@ void Sounds::Update() {
   music.Update();
 }
 
+int Sounds::LoopCount() {
+  return static_cast<int>(std::ranges::count_if(
+      effects.playing, [](const Effect& effect) { return effect.loop && static_cast<bool>(Voice(effect.id)); }));
+}
+
 void Sounds::StopLoops() {
   effects.off = false;
   for (const Effect& effect : effects.playing) {

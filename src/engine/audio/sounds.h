@@ -44,6 +44,8 @@ class Sounds {
 
   /// How often a clip has been started in this run, here or by an `AudioSource`.
   static int PlayCount(const std::string& clip);
+  /// How many looping effects are sounding.
+  static int LoopCount();
 
  private:
   friend class Engine;

@@ -28,8 +28,6 @@ int SquaredCellDistance(BoardPosition a, BoardPosition b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
 }
 
-void SpewFactory(const Slot& /*slot*/) {}
-
 }  // namespace
 
 void RainbowSeekEffect::ShowRainbow() {
@@ -201,7 +199,7 @@ Routine RainbowRainbowMixEffect::Wave(bool spewFactories) {
       if (!slot) continue;
       reached[cell] = grew = true;
       blast::Hit(cell, {.colorId = id, .paintsJelly = paintsJelly});
-      if (spewFactories) SpewFactory(*slot);
+      if (spewFactories && slot->block) slot->block->SpewCandyByBooster(Match3::BoosterType::CandyPack);
     }
     if (grew) co_await Seconds(kBeat);
   }

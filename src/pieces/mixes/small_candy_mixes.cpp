@@ -18,8 +18,6 @@ constexpr double kSlotDropLockTime = 0.2;
 constexpr double kMakeTime = 0.5;
 constexpr double kBombSettleTime = 0.8;
 
-bool RollIntoPocket(const Slot& /*slot*/, Side /*side*/) { return false; }
-
 }  // namespace
 
 void SmallCandyMixEffect::AfterMix(Slot& slot, Slot* slotFrom, Side swapDirection) {
@@ -74,7 +72,8 @@ Routine SmallCandyMixEffect::Roll(Side side) {
       co_await Merge(side, slot);
       co_return;
     }
-    if (RollIntoPocket(*slot, side)) {
+    if (slot->block && slot->block->blockType == IBlockType::Pocket) {
+      slot->block->GoalIn(side);
       Stop();
       co_return;
     }

@@ -8,8 +8,7 @@ using enum SpawnStringGamePlayingType;
 
 // clang-format off
 constexpr auto kRows = std::to_array<SpawnStringGamePlaying::Row>({
-    {MovableBoardEffect, "Eff_board_light_04"}, {BossCursorAppear, "Eff_Boss_stick_appear"},
-    {BossCursor, "Eff_Boss_stick"}, {BossAttack, "Eff_witch_hit"},
+    {MovableBoardEffect, "Eff_board_light_04"},
     {CrowMove, "Eff_Crow_move"}, {CrowBeAttacked, "Eff_Crow_attack"}, {CrowRemove, "Eff_Crow_remove"},
     {MagicalCrowMove, "Eff_MC_move"}, {MagicalCrowBeAttacked, "Eff_MC_attack"}, {MagicalCrowRemove, "Eff_MC_remove"},
     {MagicalCrowAttack, "Eff_MC_hit"}, {MagicalCrowAttackedBlock, "Eff_MC_magic"},

@@ -4,7 +4,7 @@
 
 // clang-format off
 enum class SpawnStringGamePlayingType {
-  MovableBoardEffect = 0, BossCursorAppear, BossCursor, BossAttack,
+  MovableBoardEffect = 0,
   CrowMove = 4, CrowBeAttacked, CrowRemove,
   MagicalCrowMove = 7, MagicalCrowBeAttacked, MagicalCrowRemove, MagicalCrowAttack, MagicalCrowAttackedBlock,
   EffectDiggingCollect = 12, EffectDiggingCollectTreasureG1, EffectDiggingCollectTreasureG2,
