@@ -6,9 +6,12 @@
 /// Operations on raw bytes. All throw with the reason when their input is not what they need.
 namespace cipher {
 
-/// AES-256 in ECB mode with PKCS7 padding; the key is 32 bytes.
-std::string Encipher(std::string_view bytes, std::string_view key);
-std::string Decipher(std::string_view bytes, std::string_view key);
+/// Their keys are 32, 16 and 24 bytes long.
+enum class Algorithm { Aes256, Aes128, TripleDes };
+
+/// In ECB mode with PKCS7 padding.
+std::string Encipher(std::string_view bytes, std::string_view key, Algorithm algorithm = Algorithm::Aes256);
+std::string Decipher(std::string_view bytes, std::string_view key, Algorithm algorithm = Algorithm::Aes256);
 
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);
