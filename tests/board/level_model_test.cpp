@@ -83,6 +83,55 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
   EXPECT_NO_THROW(LevelFrom({}, {.board_data = CellsWith({{{0, 0}, "N1"}}, "0"), .drop_block_prob = "0,0,0,0"}));
 }
 
+TEST_F(LevelModel, DamagedTextIsEitherRefusedOrSafeToDeal) {
+  const PacketGameMapData sound{
+      .board_data = "N3H:G:DUL:O1:B2,R:GS:RAIL2001,E:RAIL1002,O13.2:3,R:O6.3.1:TN4,O11.2.H3,O8.G1.T1,R:RBN02.1:RB21,0",
+      .drop = "00=N1:0:N0W,GS|10=N2-30:N0L-1",
+      .drop_block_prob = "1,2,3,0,0,6",
+      .map_param = "Tutorial:1,2,1,3",
+      .moving = "8180:11",
+      .road = "05:85",
+      .rotation = "44:3C"};
+  constexpr std::array kFields{&PacketGameMapData::board_data,      &PacketGameMapData::drop,
+                               &PacketGameMapData::drop_block_prob, &PacketGameMapData::map_param,
+                               &PacketGameMapData::moving,          &PacketGameMapData::road,
+                               &PacketGameMapData::rotation};
+  ASSERT_NO_THROW(Deal(sound));
+
+  for (const auto field : kFields) {
+    for (std::size_t at = 0; at < (sound.*field).size(); ++at) {
+      for (const char* damage : {"", "9", "-", ",", ":", ".", "2147483647"}) {
+        PacketGameMapData row = sound;
+        (row.*field).replace(at, 1, damage);
+        try {
+          Deal(row).ToRow(GoalTarget::Score);
+        } catch (const LevelError& refusal) {
+          EXPECT_FALSE(refusal.reason.empty());
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LevelModel, ATableLevelWhoseCascadesWouldNotEndIsRefused) {
+  const auto refusal = [](PacketGameMapData board) {
+    const PacketGameLevelData level{.gid = 1};
+    board.gid = board.mid = 1;
+    MapData::ReceiveServerGameData({&level, 1});
+    const auto errors = MapData::ReceiveServerMapData({&board, 1});
+    return errors.empty() ? std::string() : errors[0].reason;
+  };
+  const std::string full = CellsWith({{{0, 8}, "R:G"}, {{1, 8}, "R:GS"}});
+  const std::string column = CellsWith({{{0, 2}, "R:G"}, {{0, 1}, "R"}, {{0, 0}, "R"}}, "0");
+
+  EXPECT_THAT(refusal({.board_data = full, .drop_block_prob = "20,20,1,0"}), HasSubstr("two colours"));
+  EXPECT_THAT(refusal({.board_data = full, .drop = "GS|18=N1-9:N1B-1"}), HasSubstr("(1, 8) drops little else"));
+  EXPECT_THAT(refusal({.board_data = column, .drop_block_prob = "7,0,0,0"}), HasSubstr("one colour"));
+  EXPECT_EQ(refusal({.board_data = full, .drop_block_prob = "8,1,1,0"}), "");
+  EXPECT_EQ(refusal({.board_data = column, .drop_block_prob = "1,1,0,0"}), "");
+  EXPECT_EQ(refusal({.drop_block_prob = "7,0,0,0"}), "") << "nothing refills this board";
+}
+
 TEST_F(LevelModel, OneRefusedLevelLeavesTheOthersPlayable) {
   EXPECT_TRUE(MapData(1).isNewLevel);
   const std::vector<PacketGameLevelData> levels{

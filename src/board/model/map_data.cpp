@@ -50,6 +50,7 @@ MapData::MapData(int newGid) : MapData() {
   std::vector<PacketGameMapData> boardRows;
   if (boardRow->second) boardRows.push_back(*boardRow->second);
   Read(levelRow->second, boardRows);
+  CheckCascadesEnd(*this);
 }
 
 MapData::MapData(const PacketGameLevelData& levelRow, std::span<const PacketGameMapData> boardRows) : MapData() {

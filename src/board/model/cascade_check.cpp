@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "board/model/level_checks.h"
+#include "board/model/map_data.h"
+
+namespace {
+
+// Measured in play: past these limits a single cascade runs for minutes, or never ends.
+constexpr double kLargestShare = 0.901;
+constexpr int kMostCellsForTwoColors = 25;
+
+/// The share of each colour among the dropped pieces. Pieces without a colour make up the rest.
+using Shares = std::array<double, kColorCount>;
+
+Shares BagShares(const MapBoardData& board) {
+  double total = 0;
+  for (const int weight : board.dropBlockProb) total += weight;
+  Shares shares{};
+  for (std::size_t id = 0; id < shares.size() && total > 0; ++id) shares[id] = board.dropBlockProb[id] / total;
+  return shares;
+}
+
+void Add(Shares& sum, const Shares& part, double factor) {
+  for (std::size_t id = 0; id < sum.size(); ++id) sum[id] += part[id] * factor;
+}
+
+/// What a generator drops in the long run, when its script is used up.
+Shares SharesOf(const MapBoardData& board, BoardPosition generator) {
+  const auto list = board.dicGeneratorSpecialDropBlock.find(generator);
+  if (list == board.dicGeneratorSpecialDropBlock.end() || list->second.SumOfWeights() == 0) return BagShares(board);
+
+  Shares shares{};
+  for (const auto& entry : list->second.dropBlocks) {
+    const double share = static_cast<double>(entry.prob) / list->second.SumOfWeights();
+    if (entry.chipType == ChipType::ChamelonChip) Add(shares, BagShares(board), share);
+    if (entry.chipColor > 0) shares.at(static_cast<std::size_t>(entry.chipColor - 1)) += share;
+  }
+  return shares;
+}
+
+/// The generator's cell and the next two in its line of fall.
+bool FeedsALineOfThree(const MapBoardData& board, BoardPosition cell) {
+  constexpr std::array<BoardPosition, 4> kSteps{{{0, -1}, {1, 0}, {-1, 0}, {0, 1}}};  // by DropDirection
+  const DropDirection direction = board.dropDirection[cell];
+  const auto [dy, dx] = kSteps.at(static_cast<std::size_t>(direction));
+  return board.GetSlot(cell.x + dx, cell.y + dy) && board.dropDirection(cell.x + dx, cell.y + dy) == direction &&
+         board.GetSlot(cell.x + 2 * dx, cell.y + 2 * dy);
+}
+
+void CheckBoard(int level, const MapBoardData& board) {
+  const auto refuse = [&](const std::string& what) {
+    throw LevelError(level, board.dicGeneratorSpecialDropBlock.empty() ? "drop_block_prob" : "drop",
+                     what + ", so cascades would not end");
+  };
+
+  Shares all{};
+  int generators = 0;
+  int cells = 0;
+  for (const BoardPosition cell : kBoardCells) {
+    cells += board.slots[cell] ? 1 : 0;
+    if (!board.HasGenerator(cell)) continue;
+    const Shares own = SharesOf(board, cell);
+    if (std::ranges::max(own) > kLargestShare && FeedsALineOfThree(board, cell)) {
+      refuse(fmt::format("the generator at ({}, {}) drops little else but one colour", cell.x, cell.y));
+    }
+    Add(all, own, 1);
+    ++generators;
+  }
+
+  std::ranges::sort(all, std::greater());
+  if (generators >= 3 && all[0] > kLargestShare * generators) refuse("the generators drop little else but one colour");
+  if (cells > kMostCellsForTwoColors && all[0] + all[1] > kLargestShare * generators) {
+    refuse("the generators drop little else but two colours");
+  }
+}
+
+}  // namespace
+
+void CheckCascadesEnd(const MapData& level) {
+  for (const auto& board : level.listBoardData) CheckBoard(level.gid, *board);
+}
