@@ -14,8 +14,7 @@ def old_crate(d):
 def oak_table(d):
     wood = "#c98b52"
     d.shadow(-56, -30, 112, 60)
-    d.box(-50, -25, 10, 100, 50, 3, tone(wood, -0.15))
-    joinery.turned_legs(d, -54, -29, 108, 58, 30, wood, 4)
+    joinery.turned_legs(d, -54, -29, 108, 58, 30, wood, 4, lambda: d.box(-50, -25, 10, 100, 50, 3, tone(wood, -0.15)))
     d.box(-53, -28, 27, 106, 56, 10, wood)
     joinery.drawers(d.front(28), -44, 28, 88, 8, 1, wood, columns=2)
     d.slab(oblong(-58, -32, 116, 64, 5), 37, 4, wood)

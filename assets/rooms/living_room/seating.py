@@ -1,19 +1,12 @@
 """The living room's sofas and armchairs, and the cat's bed."""
 
 from drawkit.room import joinery, plants, props, shabby
-from drawkit.room.geometry import arc, arch, oblong, oval, spaced
-from drawkit.room.paint import (BERRY, BRASS, CORAL, DENIM, IVORY, LINEN, MUSTARD, OAK, RATTAN, ROSE, TEAL, WALNUT,
-                                tone)
+from drawkit.room.geometry import arc, arch, oblong, spaced
+from drawkit.room.paint import BERRY, BRASS, CORAL, DENIM, IVORY, LINEN, MUSTARD, OAK, RATTAN, ROSE, TEAL, WALNUT, tone
 
 
 def covered_sofa(d):
     shabby.dust_sheet(d, 8, 0, 200, 88, 48, back=88)
-
-
-def _rolled_arm(d, u, depth, height, colour):
-    d.box(u + 3, 4, 10, 19, depth - 5, height - 14, colour, soft=3)
-    d.panel(oval(u + 12, height - 8, 14, 11.5), 4, depth - 4, colour, soft=3)
-    d.front(depth).line(oval(u + 12, height - 8, 8, 6.5), tone(colour, -0.25), 0.9, closed=True)
 
 
 def family_sofa(d):
@@ -38,7 +31,7 @@ def buttoned_sofa(d):
     joinery.turned_legs(d, 4, 4, 212, 82, 12, WALNUT, 5)
     d.panel([(6, 10), (214, 10), *arc(110, 70, 104, 26, count=19)], 0, 22, velvet, soft=5)
     joinery.tufting(d.front(22), 26, 44, 168, 40, velvet, 8, 3)
-    _rolled_arm(d, 0, 88, 62, velvet)
+    joinery.rolled_arm(d, 0, 88, 62, velvet)
     d.box(22, 22, 10, 176, 64, 20, velvet, soft=3)
     for u in spaced(26, 194, 24):
         d.front(86).dot(u, 15, 1.1, BRASS)
@@ -46,7 +39,7 @@ def buttoned_sofa(d):
         d.box(u, 22, 29, 87, 67, 14, tone(velvet, 0.1), soft=6)
     props.pillow(d, 50, 42, 43, ROSE, turn=-16)
     props.pillow(d, 166, 40, 43, IVORY, pattern=MUSTARD)
-    _rolled_arm(d, 195, 88, 62, velvet)
+    joinery.rolled_arm(d, 195, 88, 62, velvet)
 
 
 def _cane_arm(d, u, depth, wood):
@@ -84,12 +77,12 @@ def wing_chair(d):
     joinery.tufting(d.front(17), 18, 58, 48, 40, MUSTARD, 3, 3)
     wing = [(6, 52), (6, 102), (26, 100), (36, 86), (30, 52)]
     d.profile(wing, 3, 10, MUSTARD, soft=4)
-    _rolled_arm(d.at(-2, scale=0.9), 0, 88, 66, MUSTARD)
+    joinery.rolled_arm(d.at(-2, scale=0.9), 0, 88, 66, MUSTARD)
     d.box(16, 16, 11, 52, 62, 20, MUSTARD, soft=3)
     d.box(17, 17, 30, 50, 64, 13, tone(MUSTARD, 0.15), soft=5)
     props.pillow(d, 42, 32, 43, TEAL, 30)
     d.profile(wing, 71, 10, MUSTARD, soft=4)
-    _rolled_arm(d.at(64, scale=0.9), 0, 88, 66, MUSTARD)
+    joinery.rolled_arm(d.at(64, scale=0.9), 0, 88, 66, MUSTARD)
 
 
 def shell_chair(d):

@@ -192,7 +192,8 @@ class Drawing:
                   (tone(colour, 0.4), width * 0.22, 0.2))
         for paint, stroke, shift in layers:
             line = path([(x - shift * width, y - shift * width) for x, y in screen], closed=False)
-            self.canvas.add(f'<path d="{line}" fill="none" stroke="{paint}" stroke-width="{stroke:.1f}"/>', screen, width)
+            self.canvas.add(f'<path d="{line}" fill="none" stroke="{paint}" stroke-width="{stroke:.1f}"/>', screen,
+                            width)
 
     # Light
 
@@ -224,4 +225,5 @@ def _band(x, low_y, low, high_y, high):
     cos = math.sqrt(1 - sin * sin)
     y0, y1 = low_y - low * sin / 2, high_y - high * sin / 2
     return (f"M{x - low * cos:.2f},{y0:.2f}A{low:.2f},{low / 2:.2f} 0 {int(sin > 0)} 0 {x + low * cos:.2f},{y0:.2f}"
-            f"L{x + high * cos:.2f},{y1:.2f}A{high:.2f},{high / 2:.2f} 0 {int(sin < 0)} 0 {x - high * cos:.2f},{y1:.2f}Z")
+            f"L{x + high * cos:.2f},{y1:.2f}"
+            f"A{high:.2f},{high / 2:.2f} 0 {int(sin < 0)} 0 {x - high * cos:.2f},{y1:.2f}Z")

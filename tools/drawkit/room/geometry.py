@@ -48,6 +48,12 @@ def edges(points):
     return zip(points, [*points[1:], points[0]])
 
 
+def bounds(outline):
+    """The x, y, width and height of an outline."""
+    (left, right), (low, high) = ((min(axis), max(axis)) for axis in zip(*outline))
+    return left, low, right - left, high - low
+
+
 def hull(points):
     """The convex outline around some 2D points."""
 

@@ -5,17 +5,11 @@ import random
 
 from ..colour import PLUM
 from . import plants
-from .geometry import arc, oblong, oval, smooth, spaced
+from .geometry import arc, bounds, oblong, oval, smooth, spaced
 from .paint import BRASS, CORAL, DENIM, GLASS, IRON, IVORY, LAMPLIGHT, MUSTARD, NAVY, ROSE, TEAL, tone
 from .props import glints
 from .shell import cloud, treetop
 from .surfaces import sunken_panel
-
-
-def bounds(outline):
-    """The x, y, width and height of an outline."""
-    (left, right), (low, high) = ((min(axis), max(axis)) for axis in zip(*outline))
-    return left, low, right - left, high - low
 
 
 def _unit_square(s, outline):
@@ -92,12 +86,17 @@ def frame_line(s, outline, colour, width):
     s.line([(x - width * 0.12, y + width * 0.18) for x, y in outline], tone(colour, 0.45), width * 0.25, closed=True)
 
 
-def mirror(d, outline, frame=BRASS, border=4):
-    def glass(s):
-        s.rect(-2, -2, 104, 104, ("#e6f8fb", GLASS, "#9fc9e4"))
-        glints(s, 5, 0, 95, 100, 0.55)
+def looking_glass(s, outline, frame=BRASS, border=4):
+    s.shape(outline, ("#e6f8fb", GLASS, "#9fc9e4"))
+    with s.clip(outline):
+        glints(s, *bounds(outline), 0.55)
+    frame_line(s, outline, frame, border)
 
-    picture(d, outline, glass, frame, border)
+
+def mirror(d, outline, frame=BRASS, border=4):
+    d.wall_shadow(outline)
+    d.front().line(outline, tone(frame, -0.3), border, closed=True, edge=True)
+    looking_glass(d.front(2, lit=False), outline, frame, border)
 
 
 def window(d, outline, colour=IVORY, columns=2, rows=2, bar=2.6, sill=True, view=garden_view):
@@ -156,7 +155,8 @@ def curtain(d, u, top, bottom, width, colour, flip=False, tie=None, opacity=1, h
 
 def valance(d, u, width, z, colour, scallops=5, drop=17, trim=IVORY):
     s, each = d.front(12), width / scallops
-    hem = [point for i in range(scallops) for point in arc(u + each * (i + 0.5), z - drop + 7, each / 2, 7, 180, 360, 8)]
+    middles = spaced(u + each / 2, u + width - each / 2, scallops)
+    hem = [point for x in middles for point in arc(x, z - drop + 7, each / 2, 7, 180, 360, 8)]
     s.shape([(u, z), *hem, (u + width, z)], (tone(colour, 0.15), tone(colour, -0.1)), edge=True)
     s.line([(x, up + 1.6) for x, up in hem], trim, 1.5)
     d.box(u - 1, 0, z - 1, width + 2, 13, 3, colour)
@@ -213,3 +213,10 @@ def door(d, u, colour, trim=IVORY, glazed=False, width=84, height=200):
             s.rect(x + 2, 94, width / 2 - 17, height - 108, (GLASS, "#eaf8f6"), edge=tone(colour, -0.4))
             glints(s, x + 2, 94, width / 2 - 17, height - 108)
     d.ball(u + 6, 6, 86, 2.8, BRASS)
+
+
+def shutter(d, u, z, width, height, colour):
+    d.wall_shadow(oblong(u, z, width, height))
+    d.box(u, 0, z, width, 3, height, colour)
+    for up in spaced(z + 6, z + height - 9, round(height / 8)):
+        d.front(3).rect(u + 4, up, width - 8, 4.4, (tone(colour, -0.4), tone(colour, 0.15)))

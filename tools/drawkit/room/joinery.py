@@ -1,7 +1,7 @@
 """Legs, doors, drawers, shelves and chairs: what furniture is put together from."""
 
 from ..colour import PLUM
-from .geometry import arc, between, oblong, oval, spaced
+from .geometry import arc, between, bounds, oblong, oval, spaced
 from .paint import BRASS, GLASS, tone
 from .props import glints
 from .surfaces import sunken_panel
@@ -11,14 +11,23 @@ def corners(u, v, width, depth, inset=0):
     return [(x, y) for x in (u + inset, u + width - inset) for y in (v + inset, v + depth - inset)]
 
 
-def square_legs(d, u, v, width, depth, height, colour, size=5):
-    for x, y in d.far_to_near(corners(u, v, width - size, depth - size)):
+def _around(d, legs, shelf):
+    """The legs in drawing order; `shelf()` draws what lies between them, in front of the farthest."""
+    farthest, *others = d.far_to_near(legs)
+    yield farthest
+    if shelf:
+        shelf()
+    yield from others
+
+
+def square_legs(d, u, v, width, depth, height, colour, size=5, shelf=None):
+    for x, y in _around(d, corners(u, v, width - size, depth - size), shelf):
         d.box(x, y, 0, size, size, height, colour)
 
 
-def turned_legs(d, u, v, width, depth, height, colour, radius=3.4):
+def turned_legs(d, u, v, width, depth, height, colour, radius=3.4, shelf=None):
     shape = ((0.5, 0), (0.75, 0.08), (0.5, 0.16), (1.05, 0.6), (0.6, 0.72), (1.1, 0.8), (1, 1))
-    for x, y in d.far_to_near(corners(u, v, width, depth, radius + 1)):
+    for x, y in _around(d, corners(u, v, width, depth, radius + 1), shelf):
         d.lathe(x, y, 0, [(share * radius, up * height) for share, up in shape], colour)
 
 
@@ -56,13 +65,12 @@ def front(s, x, y, width, height, colour, style="panel"):
 
 def cane(s, outline, colour="#f2d59c", step=4.5):
     """Woven cane inside an outline."""
-    (left, right), (low, high) = ((min(axis), max(axis)) for axis in zip(*outline))
+    left, low, width, rise = bounds(outline)
     s.shape(outline, colour, edge=True)
     with s.clip(outline):
-        rise = high - low
-        for x in spaced(left - rise, right, round((right - left + rise) / step)):
-            s.line([(x, low), (x + rise, high)], tone(colour, -0.3), 0.6)
-            s.line([(x, high), (x + rise, low)], tone(colour, -0.3), 0.6)
+        for x in spaced(left - rise, left + width, round((width + rise) / step)):
+            s.line([(x, low), (x + rise, low + rise)], tone(colour, -0.3), 0.6)
+            s.line([(x, low + rise), (x + rise, low)], tone(colour, -0.3), 0.6)
 
 
 def doors(s, x, y, width, height, count, colour, style="panel", handle=BRASS, grip=0.75):
@@ -100,12 +108,12 @@ def grain(s, x, y, width, height, colour, boards=4):
 
 def veins(s, outline):
     """The figure of marble inside an outline."""
-    (left, right), (low, high) = ((min(axis), max(axis)) for axis in zip(*outline))
-    rise = high - low
+    left, low, width, rise = bounds(outline)
     with s.clip(outline):
-        for i, x in enumerate(spaced(left - 10, right - 10, max(3, round((right - left) / 24)))):
+        for i, x in enumerate(spaced(left - 10, left + width - 10, max(3, round(width / 24)))):
             bend = 5 + i * 7 % 9
-            s.curve([(x, low), (x + bend, low + rise * 0.35), (x + 7, low + rise * 0.6), (x + 22, high)], "#b9a9bd",
+            s.curve([(x, low), (x + bend, low + rise * 0.35), (x + 7, low + rise * 0.6), (x + 22, low + rise)],
+                    "#b9a9bd",
                     0.5 + i % 2 * 0.4, opacity=0.55)
 
 
@@ -146,6 +154,12 @@ def tufting(s, x, y, width, height, colour, columns, rows=2):
                 s.line([(bx - across / 4, by - side * up / 2), (bx + across / 4, by + side * up / 2)],
                        tone(colour, -0.22), 0.8, opacity=0.7)
             s.dot(bx, by, 1.5, tone(colour, -0.42))
+
+
+def rolled_arm(d, u, depth, height, colour):
+    d.box(u + 3, 4, 10, 19, depth - 5, height - 14, colour, soft=3)
+    d.panel(oval(u + 12, height - 8, 14, 11.5), 4, depth - 4, colour, soft=3)
+    d.front(depth).line(oval(u + 12, height - 8, 8, 6.5), tone(colour, -0.25), 0.9, closed=True)
 
 
 def spindle_chair(d, wood, cushion):

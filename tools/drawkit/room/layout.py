@@ -14,7 +14,7 @@ UNITS = 50 * 21 / 9 / 1280  # world units per drawing pixel: the home camera's w
 HALF_WIDTH, HALF_HEIGHT = 652, 396  # all that any screen shows, and a little more
 THUMBNAIL_SIZE = 72  # canvas units
 CIRCLE_SIZE = 300
-CIRCLE_VIEW = 720  # how many drawing pixels the round picture shows
+CIRCLE_VIEW = 740  # how many drawing pixels the round picture shows
 BARE = -1
 
 
@@ -28,6 +28,11 @@ class Piece:
     left: bool = False  # its back is to the left wall, not the right
     before: Optional[Callable] = None
     detail: Optional[tuple] = None  # the thumbnail's centre and size on the screen, when the whole would be too much
+
+
+def each(function, styles):
+    """The variants that one `function(d, style)` draws."""
+    return tuple(lambda d, style=style: function(d, style) for style in styles)
 
 
 def layers(room, variant_of):
@@ -73,7 +78,7 @@ def _thumbnail(name, canvas, detail):
 
 
 def room_pictures(script, pieces, background=None):
-    """The pictures of the room in whose folder `script` lies; only those that its room.json asks for have thumbnails."""
+    """The pictures of the room in whose folder `script` lies, with the thumbnails that its room.json asks for."""
     folder = Path(script).parent
     room = json.loads((folder / "room.json").read_text())
     prefix = f"rooms/{folder.name}/"
@@ -88,4 +93,4 @@ def room_pictures(script, pieces, background=None):
     for name, canvas in canvases.items():
         yield _in_place(name, canvas)
     furnished = "".join(canvases[name].svg() for name in layers(room, lambda _: 0) if name in canvases)
-    yield _close_up(prefix + "circle", furnished, 0, -10, CIRCLE_VIEW, CIRCLE_SIZE, radius=CIRCLE_SIZE / 2)
+    yield _close_up(prefix + "circle", furnished, 0, 10, CIRCLE_VIEW, CIRCLE_SIZE, radius=CIRCLE_SIZE / 2)

@@ -48,8 +48,8 @@ def snake_plant(s, height=80):
 
 
 def _monstera_leaf(s, colour):
-    half = [(0, 2), (5, -3), (12, -1), (15, 5), (6, 8), (16, 8), (16, 15), (5, 14), (15, 18), (11, 25), (4, 20), (9, 27),
-            (0, 34)]
+    half = [(0, 2), (5, -3), (12, -1), (15, 5), (6, 8), (16, 8), (16, 15), (5, 14), (15, 18), (11, 25), (4, 20),
+            (9, 27), (0, 34)]
     right = smooth(half, 3)
     left = [(-x, y) for x, y in right]
     s.shape(right + left[::-1], colour, edge=True)
@@ -145,7 +145,8 @@ def spikes(s, colour, size=34, count=11):
     for i, angle in _outside_in(spaced(-34, 34, count)):
         stem = s.at(-angle * 0.12, 0, angle, size / 34 * (1 - i % 3 * 0.13))
         stem.line([(0, 0), (0, 24)], LEAF, 0.9)
-        stem.shape(scalloped(0, 27, 2.7, 8.5, 7, 0.25), (tone(colour, 0.3), colour), edge=tone(colour, -0.45), width=0.6)
+        stem.shape(scalloped(0, 27, 2.7, 8.5, 7, 0.25), (tone(colour, 0.3), colour), edge=tone(colour, -0.45),
+                   width=0.6)
     rosette(s, size * 0.45, "#6fb27c", width=0.25)
 
 

@@ -47,13 +47,15 @@ def vase(d, u, v, z, colour, height=20, flowers=None):
 
 def jar(d, u, v, z, colour, height=14, radius=5, lid=IVORY):
     d.cylinder(u, v, z, radius, height, colour)
-    d.upright(u, v, z).rect(-radius * 0.6, height * 0.1 - radius * 0.2, radius * 1.1, height * 0.42, CHINA, 1, opacity=0.9)
+    d.upright(u, v, z).rect(-radius * 0.6, height * 0.1 - radius * 0.2, radius * 1.1, height * 0.42, CHINA, 1,
+                            opacity=0.9)
     d.cylinder(u, v, z + height, radius * 0.9, 2.2, lid)
 
 
 def bottle(d, u, v, z, colour, height=20):
     radius = height * 0.17
-    d.lathe(u, v, z, [(radius, 0), (radius, height * 0.55), (radius * 0.4, height * 0.75), (radius * 0.4, height)], colour)
+    d.lathe(u, v, z, [(radius, 0), (radius, height * 0.55), (radius * 0.4, height * 0.75), (radius * 0.4, height)],
+            colour)
     d.cylinder(u, v, z + height * 0.92, radius * 0.5, height * 0.12, BRASS)
 
 
@@ -206,3 +208,34 @@ def sleeping_cat(s):
 
 def small_plant(d, u, v, z, colour=CHINA, size=7):
     plants.rosette(plants.pot(d, u, v, z, size, colour), size * 2.9, LEAF)
+
+
+def lantern(d, u, v, z, colour, height=34, standing=True):
+    d = d.at(u, v, z, scale=height / 34)
+    if standing:
+        d.round_shadow(0, 0, 10, strength=0.25)
+    d.glow(0, 0, 14, 34)
+    d.box(-8, -8, 0, 16, 16, 2.5, colour)
+    for s in (d.side(7), d.front(7)):
+        s.rect(-7, 2.5, 14, 22, ("#fff6d6", LAMPLIGHT))
+        s.line(oblong(-7, 2.5, 14, 22), colour, 1.5, closed=True)
+    flame(d.upright(-3, 3, 5), 0, 0, 12)
+    d.loft([(oblong(-9, -9, 18, 18), 25), (oblong(-2, -2, 4, 4), 34)], colour)
+    d.upright(0, 0, 37).line(oval(0, 0, 3, count=12), colour, 1.2, closed=True)
+
+
+def gem(s, x, y, size, colour):
+    """A cut stone standing on its point at (x, y)."""
+    s = s.at(x, y, scale=size)
+    s.shape([(0, 0), (1, 1), (0.55, 1.55), (-0.55, 1.55), (-1, 1)], tone(colour, -0.15), edge=True)
+    s.shape([(0, 0.1), (0.35, 1), (-0.9, 1)], colour)
+    s.shape([(-0.9, 1), (0.35, 1), (0.45, 1.5), (-0.5, 1.5)], tone(colour, 0.55))
+
+
+def bird(s, x, y, colour, scale=1, flip=False):
+    s = s.at(x, y, scale=scale, flip=flip)
+    s.shape([(-6, 9), (-10, 8), (-6, 7)], ORANGE, edge=True, width=0.5)
+    s.blob([(-6, 6), (-4, 12), (0, 10), (4, 6), (11, 7), (6, 2), (0, 0), (-4, 1)], (colour, tone(colour, 0.5)),
+           edge=True)
+    s.blob([(-1, 6), (6, 5), (2, 2.5)], tone(colour, -0.25))
+    s.dot(-3.6, 9, 0.8, SOOT)

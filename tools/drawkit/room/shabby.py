@@ -4,8 +4,8 @@ import random
 
 from ..colour import PLUM
 from . import shell, surfaces
-from .geometry import arc, between, oblong, smooth, spaced
-from .hangings import bounds, frame_line, window
+from .geometry import arc, between, bounds, oblong, smooth, spaced
+from .hangings import frame_line, window
 from .paint import IRON, SOOT, STEEL, tone
 
 OLD_WOOD = "#b5946f"
@@ -34,7 +34,18 @@ def cobweb(s, x, y, size):
         s.line([(x, y), tip], "#f6f1ea", 0.7, opacity=0.8)
     for share in (0.3, 0.55, 0.8):
         ring = arc(x, y, size * share, size * share, 270, 360, 9)
-        s.line([between((x, y), point, 0.88 if i % 2 else 1) for i, point in enumerate(ring)], "#f6f1ea", 0.7, opacity=0.8)
+        s.line([between((x, y), point, 0.88 if i % 2 else 1) for i, point in enumerate(ring)], "#f6f1ea", 0.7,
+               opacity=0.8)
+
+
+def bare_bricks(s, x, z, size, rng):
+    """A patch where the plaster has fallen off."""
+    s.shape(ragged(x, z, size * 1.45, size * 1.1, rng), "#e4d9c8", edge="#a89890")
+    hole = ragged(x, z, size, size * 0.68, rng)
+    with s.clip(hole):
+        surfaces.bricks(s, bounds(hole), "#c98a6c", "#84706c", (21, 9))
+    s.line(hole, "#8f7c72", 1.3, closed=True)
+    crack(s, x + 5, z - size * 0.7, 55, rng)
 
 
 def old_walls(d, faded, seed, dado=None):
@@ -48,13 +59,7 @@ def old_walls(d, faded, seed, dado=None):
         for x in range(30, shell.WALL_LENGTH, 70):
             s.blob(ragged(x, rng.choice((12, 270)), 50, rng.uniform(25, 70), rng, 9), "#8d7a5c", opacity=0.13)
         for x, z in ((90, 190), (235, 60), (350, 205), (500, 110), (610, 200)):
-            x, z, size = x + rng.uniform(-25, 25), z + rng.uniform(-20, 20), rng.uniform(24, 42)
-            s.shape(ragged(x, z, size * 1.45, size * 1.1, rng), "#e4d9c8", edge=tone(faded, -0.25))
-            hole = ragged(x, z, size, size * 0.68, rng)
-            with s.clip(hole):
-                surfaces.bricks(s, bounds(hole), "#c98a6c", "#84706c", (21, 9))
-            s.line(hole, "#8f7c72", 1.3, closed=True)
-            crack(s, x + 5, z - size * 0.7, 55, rng)
+            bare_bricks(s, x + rng.uniform(-25, 25), z + rng.uniform(-20, 20), rng.uniform(24, 42), rng)
         for x in (165, 290, 440, 560):
             crack(s, x, 274, rng.uniform(50, 100), rng)
             if rng.random() < 0.6:
@@ -80,11 +85,15 @@ def old_floor(d, seed, covering=None):
             if rng.random() < 0.3:
                 hole = [(x, y), (x + 62, y), (x + 50, y + 7), (x + 68, y + 13), (x + 48, y + 19), (x + 56, y + 27),
                         (x - 8, y + 27), (x + 7, y + 18), (x - 12, y + 11)]
-                s.shape(ragged(x, y, 30, 22, rng, 9) if covering else hole, ("#4f3c48", "#75605c"), edge="#d2bfa4")
+                if covering:
+                    s.shape(ragged(x, y, 30, 26, rng, 7), ("#7d6c68", "#97867a"), edge="#e0d6c4")
+                else:
+                    s.shape(hole, ("#4f3c48", "#75605c"), edge="#d2bfa4")
             elif rng.random() < 0.6:
                 crack(s, x, y, 50, rng, "#6d5852")
             for _ in range(3):
-                s.shape(ragged(x + rng.uniform(-40, 40), y + rng.uniform(-40, 40), 4, 3, rng, 5), "#ddd2c2", edge="#8f7c72")
+                s.shape(ragged(x + rng.uniform(-40, 40), y + rng.uniform(-40, 40), 4, 3, rng, 5), "#ddd2c2",
+                        edge="#8f7c72")
 
     shell.floor(d, decorate)
 
@@ -153,9 +162,9 @@ def ladder(d, u, v, height=140):
     d.box(u - 3, v + 22, height, 46, 17, 3, tone(OLD_WOOD, 0.2))
 
 
-def boarded_window(d, outline):
+def boarded_window(d, outline, sill=True):
     x, z, width, height = bounds(outline)
-    window(d, outline, "#bfb09c", view=lambda s: s.rect(-2, -2, 104, 104, ("#93aebd", "#c5d0c8")))
+    window(d, outline, "#bfb09c", sill=sill, view=lambda s: s.rect(-2, -2, 104, 104, ("#93aebd", "#c5d0c8")))
     s = d.front(3)
     s.shape(ragged(x + width * 0.72, z + height * 0.8, 13, 14, random.Random(1), 9), "#6f86a0", edge="#eef6f8")
     for share, angle in ((0.25, -7), (0.56, 11)):
@@ -176,17 +185,12 @@ def crooked_frame(d, u, z, width=70, height=52):
     frame_line(s, rim, OLD_WOOD, 4.5)
 
 
-def bare_bulb(d, u, v, z):
-    d.rod([(u, v, z + 10), (u, v, 520)], 0.3, IRON)
-    d.ball(u, v, z, 4.5, "#e9e4cf")
-    d.cylinder(u, v, z + 4, 2.2, 6, IRON)
-
-
 def dead_plant(d, u, v):
     d.round_shadow(u, v, 15)
     d.lathe(u, v, 0, [(11, 0), (16, 26)], "#b3866e", inside="#6b564c")
     s = d.upright(u, v, 26)
     crack(s.at(4, -9, scale=0.4), 0, 0, 48, random.Random(4), "#6d4c44")
-    for stem in ([(0, 0), (-2, 26), (-14, 44), (-24, 36)], [(0, 0), (4, 30), (12, 56), (22, 52)], [(2, 16), (14, 26), (22, 18)]):
+    for stem in ([(0, 0), (-2, 26), (-14, 44), (-24, 36)], [(0, 0), (4, 30), (12, 56), (22, 52)],
+                 [(2, 16), (14, 26), (22, 18)]):
         s.curve(stem, "#84684c", 1.6)
         s.at(*stem[-1]).blob([(0, 0), (4, -6), (0, -14), (-3, -6)], "#b89a58", edge=True)

@@ -63,7 +63,8 @@ class Sheet:
         screen = self._screen(points)
         width *= self._weight
         start = f'<path d="{geometry.path(screen, closed)}" fill="none"'
-        start += (f' stroke-opacity="{opacity}"' if opacity < 1 else "") + (f' stroke-dasharray="{dash}"' if dash else "")
+        start += f' stroke-opacity="{opacity}"' if opacity < 1 else ""
+        start += f' stroke-dasharray="{dash}"' if dash else ""
         if edge:
             self.canvas.add(f'{start} stroke="{outline(self._lit(colour))}" stroke-width="{width + 2:.1f}"/>')
         self.canvas.add(f'{start} stroke="{self._lit(colour)}" stroke-width="{width:.2f}"/>', screen, width / 2 + 2)
@@ -91,4 +92,5 @@ class Sheet:
         """A soft patch of shadow or light on the surroundings."""
         screen = self._screen(points)
         with self.canvas.ambient(), self.canvas.blur(blur):
-            self.canvas.add(f'<path d="{geometry.path(screen)}" fill="{colour}" opacity="{opacity}"/>', screen, 3 * blur)
+            self.canvas.add(f'<path d="{geometry.path(screen)}" fill="{colour}" opacity="{opacity}"/>', screen,
+                            3 * blur)

@@ -34,7 +34,8 @@ def vignette(d, corners):
 
 
 def cloud(s, x, y, size, colour="#ffffff", opacity=0.9):
-    outline = [(-2, 0), (-1.9, 0.45), (-1.2, 0.6), (-0.7, 1.15), (0.1, 1.2), (0.6, 0.8), (1.3, 0.8), (1.9, 0.35), (1.8, 0)]
+    outline = [(-2, 0), (-1.9, 0.45), (-1.2, 0.6), (-0.7, 1.15), (0.1, 1.2), (0.6, 0.8), (1.3, 0.8), (1.9, 0.35),
+               (1.8, 0)]
     s.at(x, y, scale=size).blob(outline, colour, opacity=opacity)
 
 
@@ -53,16 +54,17 @@ def _garden(d):
         cloud(s, side * 500 + 25, 332 + side * 8, 22)
         for colour, lift, size in (("#a9dcb0", 40, 52), ("#7cc885", -8, 46)):
             for x in range(262, 760, 64):
-                treetop(s, side * (x + rng.uniform(-14, 14)), 392 - x * 0.4 + lift + rng.uniform(-22, 6), size, colour, rng)
+                treetop(s, side * (x + rng.uniform(-14, 14)), 392 - x * 0.4 + lift + rng.uniform(-22, 6), size, colour,
+                        rng)
 
 
 def walls(d, decorate, trim=IVORY, skirting=13):
     """Both walls. `decorate(s)` paints one of them head-on, WALL_LENGTH by WALL_HEIGHT, from the corner."""
     _garden(d)
-    face = oblong(0, -6, WALL_LENGTH, WALL_HEIGHT + 6)
+    face = oblong(-0.6, -6, WALL_LENGTH, WALL_HEIGHT + 6)
     for wall in (d.swapped(), d):
         s = wall.front()
-        with s.clip(oblong(-0.6, -6, WALL_LENGTH, WALL_HEIGHT + 6)):
+        with s.clip(face):
             decorate(s)
             moulding(s, 0, skirting, trim)
             moulding(s, WALL_HEIGHT - 11, 11, trim)

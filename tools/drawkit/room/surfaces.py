@@ -97,7 +97,8 @@ def _board(s, x, y, long, wide, colour, rng):
     s.line([(x + 1, y + 1.2), (x + long - 1, y + 1.2)], tone(colour, 0.4), 0.8, opacity=0.5)
     for _ in range(1 + int(long * wide) // 1100):
         start, across = x + rng.uniform(0.05, 0.5) * long, y + rng.uniform(0.25, 0.85) * wide
-        s.line([(start, across), (start + long * rng.uniform(0.2, 0.45), across)], tone(colour, -0.25), 0.7, opacity=0.4)
+        s.line([(start, across), (start + long * rng.uniform(0.2, 0.45), across)], tone(colour, -0.25), 0.7,
+               opacity=0.4)
 
 
 def planks(s, colour, long=130, wide=21):
@@ -110,8 +111,9 @@ def planks(s, colour, long=130, wide=21):
 
 def herringbone(s, colour, wide=16, boards=4):
     rng, long = random.Random(wide), wide * boards
-    for band in range(-8, 9):
-        for step in range(-4, 38):
+    bands = FLOOR_SPAN // (2 * long) + 2
+    for band in range(-bands, bands + 1):
+        for step in range(-boards, FLOOR_SPAN * 2 // (3 * wide) + boards):
             x, y = step * wide + band * long, step * wide - band * long
             if in_sight(x, y, margin=2 * long):
                 _board(s, x, y, long, wide, colour, rng)
