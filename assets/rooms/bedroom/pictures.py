@@ -31,7 +31,7 @@ PIECES = {
                             left=True, before=dressing.old_boxes),
     "mirror": Piece((dressing.cheval_mirror, dressing.leaning_mirror, dressing.folding_screen), 420),
     "chair": Piece((dressing.tub_chair, dressing.papasan, dressing.bean_bag), 470, 210),
-    "plant": Piece((dressing.blossom_tree, dressing.snake_plant, dressing.fern_stand), 72, 522,
+    "plant": Piece((dressing.blossom_tree, dressing.snake_plant, dressing.fern_stand), 205, 470,
                    before=dressing.withered_plant),
 }
 

@@ -142,7 +142,8 @@ def broken_fence(d):
 
 
 def _fence_shadow(d):
-    d.top().fade(oblong(0, 0, LENGTH, 46), PLUM, (0, 0), (0, 46), 0.3)
+    with d.canvas.ambient():
+        d.top().fade(oblong(0, 0, LENGTH, 46), PLUM, (0, 0), (0, 46), 0.3)
 
 
 def picket_fence(d):
@@ -318,7 +319,7 @@ def window_box(d):
 
 
 def hanging_baskets(d):
-    for u, z, blooms in ((6, 176, (ROSE, CHINA)), (64, 150, (MUSTARD, LILAC))):
+    for u, z, blooms in ((32, 172, (ROSE, CHINA)), (88, 156, (MUSTARD, LILAC))):
         d.rod([(u, 1, z + 26), (u, 14, z + 42), (u, 26, z + 36)], 1, IRON, curved=True)
         d.upright(u, 26, z).line([(-16, 0), (0, 36), (16, 0)], IRON, 0.7)
         d.lathe(u, 26, z - 15, arc(0, 15, 15, 15, -85, 0, 7), CLAY)
