@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr double kMargin = 36;  // Beside the text.
 constexpr double kFadeInSeconds = 0.35;
 constexpr double kShowSeconds = 2;
 constexpr double kFadeOutSeconds = 0.5;
@@ -14,6 +15,7 @@ constexpr double kFadeOutSeconds = 0.5;
 
 void PopupLiteMessage::SetText(std::string_view messageString) {
   CustomLocalization::Show(*messageText, messageString);
+  entity.SetSize({messageText->ContentSize().x + 2 * kMargin, entity.Size().y});
   fadeOutTween.Kill();
   entity.Parent()->SetActive(true);
   if (!std::exchange(hasFadedIn, true)) tween::Fade(*canvasGroup, 1, kFadeInSeconds);

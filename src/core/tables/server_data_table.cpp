@@ -40,6 +40,11 @@ void SaveCopy(const char* fileName, const std::optional<Table>& table) {
   if (table) SaveFile(fileName, json_fields::ToText(*table));
 }
 
+void ReceiveBoardRows(const std::vector<PacketGameMapData>& rows) {
+  if (MapData::LevelCount() == 0) ServerDataTable::LoadGameLevelDataFromLocalFile();
+  MapData::ReceiveServerMapData(rows);
+}
+
 int ParseOption(std::string_view text) {
   text = Utils::Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
@@ -99,7 +104,7 @@ bool ServerDataTable::LoadGameLevelDataFromLocalFile() {
 bool ServerDataTable::LoadGameMapDataFromLocalFile() {
   Log::Debug("Tessary ServerDataTable.LoadGameMapDataFromLocalFile");
   const auto rows = ReadTable(FILE_NAME_TABLE_MAP_DATA, ParseBoardRows);
-  if (rows) MapData::ReceiveServerMapData(*rows);
+  if (rows) ReceiveBoardRows(*rows);
   return rows.has_value();
 }
 
@@ -136,7 +141,7 @@ void ServerDataTable::LoadTableSpecGameLevelData(const std::vector<PacketGameLev
 }
 
 void ServerDataTable::LoadTableSpecGameMapData(const std::vector<PacketGameMapData>& rows) {
-  MapData::ReceiveServerMapData(rows);
+  ReceiveBoardRows(rows);
   SaveFile(FILE_NAME_TABLE_MAP_DATA, json_fields::ToText(rows));
   listLoadedTable.insert(FILE_NAME_TABLE_MAP_DATA);
 }

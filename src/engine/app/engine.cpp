@@ -102,6 +102,7 @@ void Engine::Step() {
   for (const Action<>& action : std::exchange(run.posted, {})) Guarded("posted callback", action);
   Input::BeginFrame();
   Pointer::Dispatch();
+  Input::ApplyShields();
 
   world.RunStartHooks();
   world.RunUpdateHooks();

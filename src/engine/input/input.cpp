@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/run_static.h"
+#include "engine/input/input_shield.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,8 @@ auto& input = RunStatic<InputState>();
 
 }  // namespace
 
+int& InputShield::count = RunStatic(0);
+
 Vec2 Input::PointerPosition() { return input.position; }
 
 bool Input::PointerWentDown() { return input.wentDown; }
@@ -36,6 +39,12 @@ bool Input::KeyWentDown(Key key) { return std::ranges::find(input.keys, key) != 
 const std::string& Input::TypedText() { return input.text; }
 
 void Input::Queue(const InputEvent& event) { input.queue.push_back(event); }
+
+void Input::ApplyShields() {
+  if (!InputShield::IsUp()) return;
+  input.wentDown = false;
+  input.keys.clear();
+}
 
 // However fast a flick was, the game sees its press, its travel and its release in three frames.
 void Input::BeginFrame() {

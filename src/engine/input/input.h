@@ -34,6 +34,7 @@ class Input {
   friend class Engine;
   static void Queue(const InputEvent& event);
   static void BeginFrame();
+  static void ApplyShields();
 };
 
 }  // namespace engine

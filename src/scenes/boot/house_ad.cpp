@@ -63,7 +63,7 @@ Entity& AddPoster(Entity& root, const Campaign& campaign) {
 
   const ui::CharacterLook look{
       .person = campaign.presenter, .scale = 1.12, .expression = Character::Expression::Happy, .wavesWhenShown = true};
-  ui::AddCharacter(root, "presenter", {.at = {-305, 0}, .anchor = anchor::kBottom}, look);
+  ui::AddCharacter(root, "presenter", {.at = {-280, 0}, .anchor = anchor::kBottom}, look);
   return poster;
 }
 

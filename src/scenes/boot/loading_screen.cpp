@@ -1,5 +1,6 @@
 #include "core/boot/loading_screen_controller.h"
 #include "core/view_layers.h"
+#include "engine/input/input_shield.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/layers.h"
@@ -29,6 +30,7 @@ Entity& AddTip(Entity& card, const Tip& tip) {
 void BuildLoadingScreen(Entity& root) {
   Entity& screen = ui::AddCanvas(root, view_layer::kLoading).entity.AddChild("loading_screen").Stretch();
   screen.SetActive(false);
+  screen.Add<InputShield>();
   auto& loading = screen.Add<LoadingScreenController>();
   loading.group = screen.Add<CanvasGroup>();
   root.Add<LoadSceneManager>().loadingScreenController = loading;

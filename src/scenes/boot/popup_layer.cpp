@@ -36,7 +36,7 @@ void AddToast(Entity& parent) {
   ui::AddImage(toast, "rim", "ui/rounded", {.size = {6, 6}, .stretch = {1, 1}}).color = ui::kGold;
   ui::AddImage(toast, "plate", "ui/rounded", {.stretch = {1, 1}}).color = ui::kPlum;
   const TextStyle style{.size = 24, .fill = ui::kCream, .wrap = true};
-  toast.Add<PopupLiteMessage>().messageText = ui::AddText(toast, "message", "", style, {.size = {580, 56}});
+  toast.Add<PopupLiteMessage>().messageText = ui::AddText(toast, "message", "", style, {.size = {780, 56}});
 }
 
 }  // namespace

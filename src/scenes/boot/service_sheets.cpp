@@ -1,6 +1,7 @@
 #include "core/base/singleton.h"
 #include "core/text/custom_localization.h"
 #include "core/view_layers.h"
+#include "engine/input/input_shield.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/boot/house_ad.h"
 #include "scenes/boot/policy_links.h"
@@ -61,7 +62,7 @@ void BuildServiceSheets(Entity& root) {
   root.Add<PreventDestroyingOnLoad>();
   Entity& canvas = ui::AddCanvas(root, view_layer::kServices).entity;
   const auto open = [&canvas](const char* name, const Template& build) {
-    Entity::Instantiate(name, [&](Entity& sheet) { build(sheet.Stretch()); }, &canvas);
+    Entity::Instantiate(name, [&](Entity& sheet) { sheet.Stretch().Add<InputShield>(); build(sheet); }, &canvas);
   };
 
   auto& sheets = services::local::Sheets::Current();

@@ -12,11 +12,11 @@ namespace {
 
 using ui::Tone;
 
-/// The splash components measure in half units, towards the left.
+/// The splash components measure from the middle towards the left, in steps of `unit`; a negative one mirrors them.
 template <class Slide>
-void AddArrival(Entity& screen, const char* name, ui::Person person, double side) {
-  Entity& track = screen.AddChild(name, {.anchor = anchor::kBottom}).SetLocalScale({0.54 * side, 0.54});
-  const ui::CharacterLook look{.person = person, .scale = 1.85, .expression = Character::Expression::Happy};
+void AddArrival(Entity& screen, const char* name, ui::Person person, double unit) {
+  Entity& track = screen.AddChild(name, {.anchor = anchor::kBottom}).SetLocalScale({unit, std::abs(unit)});
+  const ui::CharacterLook look{.person = person, .scale = 1 / std::abs(unit), .expression = Character::Expression::Happy};
   Character& character = ui::AddCharacter(track, "figure", {}, look);
   const auto& slide = character.entity.Add<Slide>();
   tween::Delay(character, slide.delay + slide.duration, [&character] { character.Wave(); });
@@ -60,8 +60,8 @@ void BuildStartScreen(Entity& root) {
   Entity& screen = canvas.entity;
 
   ui::AddBackdrop(screen, "backdrops/start");
-  AddArrival<GirlAppear>(screen, "maya", ui::Person::Maya, 1);
-  AddArrival<GirlFadeOut>(screen, "theo", ui::Person::Theo, -1);
+  AddArrival<GirlAppear>(screen, "maya", ui::Person::Maya, 0.53);
+  AddArrival<GirlFadeOut>(screen, "theo", ui::Person::Theo, -0.5);
 
   Entity& logo = screen.AddChild("logo", {.at = {0, 165}});
   logo.Add<LogoAppear>();
