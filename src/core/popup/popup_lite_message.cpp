@@ -2,7 +2,7 @@
 
 #include "core/popup/popup_system.h"
 #include "core/text/custom_localization.h"
-#include "engine/draw/renderer.h"
+#include "engine/ui/text.h"
 
 namespace {
 
