@@ -42,6 +42,8 @@ class Match3GameUI : public Component {
   /// The point of the board's world that is seen at the same place as a point of the interface.
   static Vec2 ToGameCamera(Vec2 interfacePoint);
 
+  static std::string GetCollectIconNormalBlockName(const std::string& name) { return "UI/CollectIcon/" + name; }
+
   /// Dims the background while a booster is aimed.
   void OnBoosterSelected();
   void OnBoosterDeselected();

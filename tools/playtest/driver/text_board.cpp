@@ -13,7 +13,6 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr int kUnlistedLevel = 1000;  // Has no tutorial.
 constexpr std::string_view kGems = "?roygbp";
 constexpr std::string_view kSpecialMarks = "-|*~";
 constexpr std::string_view kSpecialCodes = "HVBR";
@@ -107,13 +106,13 @@ std::shared_ptr<MapData> TextLevel::ToModel() const {
   }
 
   PacketGameMapData boardRow = row;
-  boardRow.gid = kUnlistedLevel;
+  boardRow.gid = number;
   boardRow.mid = 1;
   boardRow.board_data = fmt::format("{}", fmt::join(codes, ","));
   const PacketGameLevelData levelRow{.collect_data = goals,
                                      .game_mode = static_cast<int>(mode),
                                      .map_count = 1,
-                                     .gid = kUnlistedLevel,
+                                     .gid = number,
                                      .map_mode = modeParameters,
                                      .move_count = moves};
   return std::make_shared<MapData>(levelRow, std::span(&boardRow, 1));

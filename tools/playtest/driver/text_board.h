@@ -25,6 +25,7 @@ struct TextLevel {
   GoalTarget mode = GoalTarget::Score;
   bool refill = false;    ///< The top cell of each column is a generator.
   bool shuffles = false;  ///< A board without a move is shuffled, as in the game.
+  int number = 12;        ///< A level that has no tutorial.
   std::string modeParameters;
   PacketGameMapData row;  ///< The other fields of the board's row, such as `road` or `drop_block_prob`.
 
