@@ -125,6 +125,11 @@ def pictures():
         yield icon(name, body)
     for name, body in signs().items():
         yield Picture(f"icons/{name}", centred(64), shadowed(body, **SIGN_SHADOW))
-    yield icon("pin", pin(YELLOW, things.hammer()), (-32, -72, 64, 76))
-    yield icon("pin_edit", pin("#8fd8ff", things.brush()), (-32, -72, 64, 76))
+    for name, colour, tool in (
+        ("pin", YELLOW, things.hammer()),
+        ("pin_edit", "#8fd8ff", things.brush()),
+        ("pin_done", "#9be27a", things.brush()),
+        ("pin_locked", "#c3bdd0", things.padlock()),
+    ):
+        yield icon(name, pin(colour, tool), (-32, -72, 64, 76))
     yield icon("hand", hand(), (-15, -6, 80, 96))

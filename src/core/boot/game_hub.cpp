@@ -5,6 +5,7 @@
 #include "core/player/model.h"
 #include "core/tables/server_data_table.h"
 #include "core/text/custom_localization.h"
+#include "decor/rooms/room_data.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void GameHub::Init() { Model::Instance().Load(); }
 
 void GameHub::InitGame() {
   ServerDataTable::Instance().LoadTableFromLocalFile();
+  roomDataTable->UpdateRoomDataIds();
   BuildCurrentLevel();
   // The start screen has usually needed the texts already.
   if (CustomLocalization::CurrentLanguage() == LanguageType::UNKNOWN) CustomLocalization::Load();

@@ -19,6 +19,7 @@ struct UnlockedRoomData {
   int roomId = 0;
   int enterTimeCount = 0;
   std::vector<UnlockedDesignItemData> boughtItemData;
+  std::vector<UnlockedDesignItemData> paidItemData;  ///< Paid for, but left before a variant was applied.
 };
 
 /// The rooms that the player has opened and what is bought in each.

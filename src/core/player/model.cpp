@@ -121,7 +121,14 @@ void Model::UpdateCurrentRoomItemData(Decor::PlayRoomData::Items designItemDatas
   home.SetUnlockRoom(home.currentRoomId);
   playRoomData.id = home.currentRoomId;
   playRoomData.UpdateData(std::move(designItemDatas));
-  for (const Decor::UnlockedDesignItemData& bought : home.GetCurrentUnlockedRoomData()->boughtItemData) {
+  const Decor::UnlockedRoomData& room = *home.GetCurrentUnlockedRoomData();
+  for (const Decor::UnlockedDesignItemData& paid : room.paidItemData) {
+    Decor::DesignItemData* item = playRoomData.GetItemData(paid.id);
+    if (item == nullptr) continue;
+    item->paid = true;
+    item->variantUnlockedBits |= paid.variantUnlockedBits;
+  }
+  for (const Decor::UnlockedDesignItemData& bought : room.boughtItemData) {
     Decor::DesignItemData* item = playRoomData.GetItemData(bought.id);
     if (item == nullptr) continue;
     item->unlocked = true;
@@ -135,10 +142,11 @@ bool Model::UpdatePlayerHomeDesignData() {
   Decor::PlayerHomeDesignData& home = playerData.homeDesignData;
   if (Decor::UnlockedRoomData* room = home.GetUnlockedRoomData(playRoomData.RoomOfItems())) {
     room->boughtItemData.clear();
+    room->paidItemData.clear();
     for (const auto& item : playRoomData.GetDictionary()) {
-      if (!item->unlocked) continue;
-      room->boughtItemData.push_back(
-          {item->id, item->variantBeforePreview.value_or(item->variantIndex), item->variantUnlockedBits});
+      if (!item->unlocked && !item->paid) continue;
+      auto& list = item->unlocked ? room->boughtItemData : room->paidItemData;
+      list.push_back({item->id, item->variantBeforePreview.value_or(item->variantIndex), item->variantUnlockedBits});
     }
   }
   home.currentRoomId = playRoomData.id;

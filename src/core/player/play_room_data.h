@@ -24,9 +24,11 @@ struct DesignItemData {
   int variantCount = 3;
   Currency costToUnlock;
   std::vector<Currency> variantCosts;
+  bool paid = false;  ///< Its price has been taken. It is bought, `unlocked`, once a variant is applied.
   bool unlocked = false;
   int variantUnlockedBits = 0;
-  /// Set while the picker previews variants: the applied one, which a save then stores in place of `variantIndex`.
+  /// Set while another look is on show for a moment: the applied one, which a save then stores in place of
+  /// `variantIndex`.
   std::optional<int> variantBeforePreview;
 };
 

@@ -7,7 +7,19 @@ JSON_FIELDS(PiggyBankData, removed, enterPeriod, smashLvl5Flag, level, gemCount,
 JSON_FIELDS(Match3::PlayerMatch3Data, level, ingameBooster, headStartBoosterCounts, showTutorialStartBooster,
             showTutorialIngameBooster, jewelPackId, unlockedJewelPackIds);
 JSON_FIELDS(Decor::UnlockedDesignItemData, id, variantIndex, variantUnlockedBits);
-JSON_FIELDS(Decor::UnlockedRoomData, roomId, enterTimeCount, boughtItemData);
+
+template <>
+struct JsonFields<Decor::UnlockedRoomData> {
+  template <class Room>
+  static void Visit(Room& room, auto&& visit) {
+    visit("roomId", room.roomId);
+    visit("enterTimeCount", room.enterTimeCount);
+    visit("boughtItemData", room.boughtItemData);
+    // Always read, but written only in the rare case that there is one.
+    if (!std::is_const_v<Room> || !room.paidItemData.empty()) visit("paidItemData", room.paidItemData);
+  }
+};
+
 JSON_FIELDS(Decor::PlayerHomeDesignData, currentRoomId, unlockedRoomData);
 JSON_FIELDS(QuestData, currentDateTime, unboxProgress1, unboxProgress2, unboxProgress3, data, types, groupIndices,
             poolIndices);

@@ -1,11 +1,16 @@
 #include "core/boot/game_hub.h"
 #include "core/player/currency.h"
+#include "core/player/model.h"
 #include "core/text/custom_localization.h"
+#include "decor/rooms/room_loader.h"
 #include "engine/ui/text.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/level/templates/goal_icons.h"
 
 void FillHubTables(GameHub& hub) {
+  hub.roomDataTable = Decor::LoadRoomTable();
+  Model::Instance().roomCount = static_cast<int>(hub.roomDataTable->data.size());
+
   hub.languageFontTable = std::make_shared<LanguageFontTable>();
   hub.languageFontTable->data = {{LanguageType::ENGLISH, Font::Default},
                                  {LanguageType::JAPANESE, Font::Japanese},

@@ -59,6 +59,12 @@ void GameDriver::PassConsent(bool allow) {
 }
 
 void GameDriver::ReachHome(const RecordSetUp& setUp) {
+  int& visits = Record().homeDesignData.GetCurrentUnlockedRoomData()->enterTimeCount;
+  visits = std::max(visits, 1);
+  ReachHomeForTheFirstTime(setUp);
+}
+
+void GameDriver::ReachHomeForTheFirstTime(const RecordSetUp& setUp) {
   if (setUp) setUp(Record());
   PassConsent();
   const bool pressed = TapNamed("pulse/play");

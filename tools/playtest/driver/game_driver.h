@@ -19,8 +19,10 @@ class GameDriver : public Driver {
   /// Answers the consent form if it shows, and waits until the services have started.
   void PassConsent(bool allow = true);
   /// Changes the record, passes consent, presses play and waits until the loading screen has lifted.
-  /// Throws when the home scene is not reached.
+  /// The player has been home before, so no story begins. Throws when the home scene is not reached.
   void ReachHome(const RecordSetUp& setUp = {});
+  /// The same for a new player, who is met by the first dialogue and its tutorial.
+  void ReachHomeForTheFirstTime(const RecordSetUp& setUp = {});
   /// Loads what the play button loads, the tables among it, and stays on the start screen.
   void InitGame();
   /// Waits until this scene runs and the loading screen has lifted.

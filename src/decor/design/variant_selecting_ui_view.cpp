@@ -1,0 +1,101 @@
+#include "decor/design/variant_selecting_ui_view.h"
+
+#include "core/popup/popup_base.h"
+#include "core/ui/ui_edge_snap_position.h"
+#include "decor/design/selected_item_info_ui_view.h"
+#include "decor/design/variant_element_ui_view.h"
+#include "decor/hud/ui_transition_event.h"
+#include "decor/items/item_touch.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+namespace Decor {
+
+void VariantSelectingUIView::Awake() {
+  for (int index = 0; index < std::ssize(elements); ++index) {
+    elements[index]->button->onClick.Add(this, [this, index] {
+      if (!isClosing) SelectVariant(index);
+    });
+  }
+  applyButton->onClick.Add(this, [this] { Apply(); });
+  exitButton->onClick.Add(this, [this] { Exit(); });
+}
+
+void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices,
+                                   Vec2 position, bool isBought) {
+  itemData = std::move(data);
+  iconPosition = position;
+  for (std::size_t index = 0; index < elements.size(); ++index) {
+    elements[index]->entity.SetActive(index < choices.size());
+    if (index < choices.size()) elements[index]->Setup(choices[index].picture, choices[index].cost);
+  }
+  exitPanel->OnPointerDownAction = isBought ? Action<>{this, [this] { Exit(); }} : nullptr;
+  Place();
+}
+
+void VariantSelectingUIView::Place() {
+  constexpr double kMargin = 5;
+  const Vec2 wanted = entity.SetPosition(BesideIcon(iconPosition, 15)).LocalPosition();
+  const double limit = (UIUtility::GetCanvasSize().x - entity.Size().x) / 2;
+  if (std::abs(wanted.x) > limit) entity.SetLocalPosition({std::copysign(limit - kMargin, wanted.x), wanted.y});
+}
+
+void VariantSelectingUIView::Show(Action<> onComplete) {
+  canExit = isClosing = false;
+  entity.SetActive(true);
+  exitPanel->entity.SetActive(true);
+  PopupAnimationUtility::AnimateScale(entity, Ease::OutBack, 0.25, 1, 0.25)
+      .OnComplete(this, [this, onComplete = std::move(onComplete)] {
+        canExit = true;
+        onComplete();
+      });
+  ShowEvent();
+}
+
+void VariantSelectingUIView::Hide(bool animation, Action<> onComplete) {
+  if (!canExit) return;
+  exitPanel->OnPointerDownAction = nullptr;
+  const auto deactivate = [this] {
+    entity.SetActive(false);
+    exitPanel->entity.SetActive(false);
+  };
+  if (!animation) {
+    entity.SetLocalScale(0);
+    deactivate();
+    return;
+  }
+  canExit = false;
+  isClosing = true;
+  tween::Scale(entity, 0.25, 0.15).SetEase(Ease::InSine).OnComplete(this, [=, onComplete = std::move(onComplete)] {
+    onComplete();
+    deactivate();
+  });
+}
+
+void VariantSelectingUIView::SelectVariant(int index) {
+  index = std::clamp(index, 0, static_cast<int>(elements.size()) - 1);
+  selectedOutline->SetPosition(elements[index]->entity.Position());
+  ChangeEvent(index);
+  predicateResult = ApplyPredicateEvent();
+  applyButtonIcon->sprite = ApplySpriteFor(index);
+}
+
+Sprite VariantSelectingUIView::ApplySpriteFor(int index) const {
+  if (!predicateResult) return applySpriteDisable;
+  const bool needsAd = !itemData->IsVariantUnlocked(index) && index < std::ssize(itemData->variantCosts) &&
+                       itemData->variantCosts[index].type == CurrencyType::Ads;
+  return needsAd ? applySpriteAd : applySpriteNormal;
+}
+
+// Neither button answers while the picker cannot hide: it would be left open over an item that is done with.
+void VariantSelectingUIView::Apply() {
+  if (canExit && predicateResult) ApplyValidateEvent({this, [] { Notify(UITransitionEventId::ApplyOrExitVariant); }});
+}
+
+void VariantSelectingUIView::Exit() {
+  if (!canExit) return;
+  ExitEvent();
+  Notify(UITransitionEventId::ApplyOrExitVariant);
+}
+
+}  // namespace Decor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/player/play_room_data.h"
+#include "core/prelude.h"
+
+class PointerDownTrigger;
+class VariantElementUIView;
+
+namespace Decor {
+
+/// The variant picker: a button for each variant, one to apply it and one to leave.
+class VariantSelectingUIView : public Component {
+ public:
+  struct Choice {
+    Sprite picture;
+    std::optional<Currency> cost;
+  };
+
+  /// `position` is that of the item's icon, in the world. A press beside the picker closes it only for a bought item.
+  void Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices, Vec2 position,
+             bool isBought);
+  void Show(Action<> onComplete = {});
+  /// Does nothing while the picker grows or shrinks.
+  void Hide(bool animation, Action<> onComplete = {});
+  void SelectVariant(int index);
+
+  bool IsOpen() const { return entity.ActiveSelf() && !isClosing; }
+
+  void Awake() override;
+  void OnScreenResized() override { Place(); }
+
+  Ref<PointerDownTrigger> exitPanel;
+  Ref<Entity> selectedOutline;
+  Ref<Button> applyButton;
+  Ref<Button> exitButton;
+  Ref<Image> applyButtonIcon;
+  Sprite applySpriteNormal;
+  Sprite applySpriteDisable;
+  Sprite applySpriteAd;
+  std::vector<Ref<VariantElementUIView>> elements;
+
+  Action<> ShowEvent;
+  std::function<bool()> ApplyPredicateEvent;
+  /// Is given what to run once the variant has been applied, which may be after an ad, or never.
+  Action<Action<>> ApplyValidateEvent;
+  Action<> ExitEvent;
+  Action<int> ChangeEvent;
+
+ private:
+  void Place();
+  void Apply();
+  void Exit();
+  Sprite ApplySpriteFor(int index) const;
+
+  std::shared_ptr<const DesignItemData> itemData;
+  Vec2 iconPosition;
+  bool canExit = true;
+  bool isClosing = false;
+  bool predicateResult = false;
+};
+
+}  // namespace Decor

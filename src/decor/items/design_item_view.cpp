@@ -1,0 +1,80 @@
+#include "decor/items/design_item_view.h"
+
+#include "engine/draw/sprite_renderer.h"
+
+namespace Decor {
+namespace {
+
+bool IsFree(const DesignItemData& data, int variant) {
+  if (variant >= std::ssize(data.variantCosts)) return true;
+  const Currency& cost = data.variantCosts[variant];
+  return cost.type == CurrencyType::None || cost.type == CurrencyType::Star || cost.value <= 0;
+}
+
+void Show(SpriteRenderer& renderer, const DesignItemView::Variant& look) {
+  // An effect that is still moving the part would leave it where the old look stood.
+  Entity& part = DesignItemView::PartOf(renderer);
+  tween::Kill(part);
+  part.SetLocalScale(1).SetLocalPosition(look.offset);
+  renderer.entity.SetLocalPosition(-look.offset);
+  renderer.sprite = look.sprite;
+}
+
+}  // namespace
+
+void DesignItemView::Initialize() {
+  if (subVisuals.empty()) return;
+  subVisualSpriteRenderers.clear();
+  for (std::size_t index = 0; index < subVisuals.size(); ++index) {
+    subVisualSpriteRenderers.push_back(entity.Find(fmt::format("sub{}", index))->GetInChildren<SpriteRenderer>(true));
+  }
+  for (int variant = 0; variant < primaryData->variantCount; ++variant) {
+    if (IsFree(*primaryData, variant)) primaryData->UnlockVariant(variant);
+  }
+}
+
+void DesignItemView::SetVariant(int index) {
+  index = primaryData->variantIndex = std::min(index, GetVariantCount() - 1);
+  if (index < DefaultVariantIndex) return;
+  for (std::size_t part = 0; part < subVisualSpriteRenderers.size(); ++part) {
+    const SubVisual& visual = subVisuals[part];
+    Show(*subVisualSpriteRenderers[part],
+         index == DefaultVariantIndex ? visual.defaultVariant : visual.collectionOfVariant.at(index));
+  }
+}
+
+void DesignItemView::ShowUndecorated() {
+  SetVariant(DefaultVariantIndex);
+  SetVisualActive(HasDefaultVariant());
+}
+
+int DesignItemView::GetVariantCount() const {
+  return subVisuals.empty() ? 0 : static_cast<int>(subVisuals.front().collectionOfVariant.size());
+}
+
+void DesignItemView::SetVisualActive(bool flag) const {
+  for (const SpriteRenderer* renderer : subVisualSpriteRenderers) PartOf(*renderer).SetActive(flag);
+}
+
+Entity& DesignItemView::PartOf(const SpriteRenderer& renderer) { return *renderer.entity.Parent(); }
+
+Sprite DesignItemView::GetThumbnail(int index) const {
+  return index < std::ssize(thumbnails) ? thumbnails[index] : subVisuals.front().collectionOfVariant.at(index).sprite;
+}
+
+void DesignItemView::GenerateAllVariants() const {
+  const auto add = [this](Sprite sprite) {
+    if (sprite) entity.AddChild(sprite.Name()).Add<SpriteRenderer>(sprite);
+  };
+  for (const SubVisual& visual : subVisuals) {
+    add(visual.defaultVariant.sprite);
+    for (const Variant& variant : visual.collectionOfVariant) add(variant.sprite);
+  }
+}
+
+bool DesignItemView::IsDependenciesUnlocked(const DesignItemView* current) const {
+  return std::ranges::all_of(unlockDependencies,
+                             [current](const DesignItemView* item) { return item == current || item->IsUnlocked(); });
+}
+
+}  // namespace Decor

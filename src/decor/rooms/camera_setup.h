@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+
+/// How much of a room is in view: the width that the widest screen sees, as far as the room is tall enough for it.
+struct CameraFit {
+  double OrthographicSize(double aspect) const {
+    return std::min(maxCameraRatio.x / maxCameraRatio.y * minCameraOrthoSize / aspect, maxCameraOrthoSize);
+  }
+
+  double maxCameraOrthoSize = 35;
+  Vec2 maxCameraRatio{21, 9};
+  double minCameraOrthoSize = 25;
+};
+
+/// On a room that wants another fit than the scene's.
+class RoomFitScreen : public Component {
+ public:
+  CameraFit fit;
+};
+
+/// Fits cameras to the screen, and again whenever it is resized.
+class CameraSetup : public Component {
+ public:
+  void Execute() const;
+  void Execute(const CameraFit& values);
+
+  void OnScreenResized() override { Execute(); }
+
+  CameraFit fit;
+  std::vector<Ref<Camera>> cameras;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "core/prelude.h"
+
+class IconTouchHandler;
+class TutorialTask;
+
+namespace Decor {
+
+class RoomScrollPageView;
+class SelectedItemInfoUIView;
+class TutorialView;
+
+/// The two tutorials of the first room: buying the first item and playing a level, and moving on to the next room.
+/// One whose target is missing ends there, so that the scene is never left blocked.
+class TutorialController : public Component {
+ public:
+  /// Its steps wait for the end of the room's first dialogue.
+  void ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler);
+  /// The second dialogue, which follows the first purchase, is followed by the steps about coins and levels.
+  void OnDialogFinish();
+  void ScheduleFirstTime_CompleteLivingRoom();
+  void SkipTutorial();
+
+  void OnDestroy() override;
+
+  Ref<TutorialView> view;
+  Ref<SelectedItemInfoUIView> selectItemInfo;
+  Ref<Button> variantButton;
+  Ref<Button> applyButton;
+  Ref<Image> coinIconImage;
+  Ref<Button> playButton;
+  Ref<Button> enterRoomPageButton;
+  Ref<RoomScrollPageView> roomScrollPageView;
+
+ private:
+  /// What a step shows. Its margins and offsets are world units; the character's place is on the canvas.
+  struct Hint {
+    const char* text = "";
+    Vec2 margin{1, 1};
+    Vec2 holeOffset;
+    Vec2 handOffset;
+    Vec2 character{110, 110};
+  };
+
+  TutorialTask& AddButtonStep(double startTime, std::function<void()> start, std::function<void()> trigger);
+  /// Blocks the scene from the moment the step is ready.
+  void BlockFrom(TutorialTask& step);
+  void PointAt(Entity& target, const Hint& hint) const;
+  void Say(const Hint& hint) const;
+
+  void AddIconStep(Ref<IconTouchHandler> icon);
+  void AddPaymentStep();
+  void AddPickerSteps();
+  void AddCoinAndPlaySteps();
+  void AddNextRoomStep();
+
+  int dialogFinishCount = 0;
+};
+
+}  // namespace Decor

@@ -1,0 +1,94 @@
+#include "decor/tutorial/tutorial_view.h"
+
+#include "core/text/localization_text.h"
+#include "core/ui/character.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/ui/button.h"
+
+namespace Decor {
+
+void TutorialView::SetInvisibleActive() {
+  tween::Kill(*panelRenderer);
+  panelRenderer->color = panelColor.WithAlpha(0);
+  panelRenderer->SetEnabled(false);
+  HideHints();
+  entity.SetActive(true);
+}
+
+void TutorialView::Show() {
+  entity.SetActive(true);
+  character->SetActive(true);
+  panelRenderer->SetEnabled(true);
+  tween::Kill(*panelRenderer);
+  tween::Tint(*panelRenderer, panelColor, fadeTime);
+}
+
+void TutorialView::Hide(bool active) {
+  HideHints();
+  tween::Kill(*panelRenderer);
+  tween::Fade(*panelRenderer, 0, fadeTime).OnComplete(this, [this, active] {
+    panelRenderer->SetEnabled(false);
+    if (!active) entity.SetActive(false);
+  });
+}
+
+void TutorialView::HideHints() {
+  triggerButton->entity.SetActive(false);
+  character->SetActive(false);
+  handRoot->SetActive(false);
+  highlight = {};
+  handTarget = nullptr;
+}
+
+void TutorialView::HighlightTarget(Entity& target, Vec2 margin, Vec2 offset) {
+  Aim({.rectangle = target, .margin = margin, .offset = offset});
+}
+
+void TutorialView::HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset) {
+  Aim({.picture = target, .margin = margin, .offset = offset});
+}
+
+void TutorialView::Aim(const Highlight& target) {
+  highlight = target;
+  triggerButton->entity.SetActive(true);
+}
+
+void TutorialView::SetHand(Entity& target, Vec2 offset) {
+  handTarget = target;
+  handOffset = offset;
+  handRoot->SetActive(true);
+}
+
+void TutorialView::SetText(const std::string& key) {
+  tutorialText->ApplyTextWithKey(key);
+  PopBubble();
+}
+
+void TutorialView::SetTextColor(const std::string& key, std::string_view colorHex) {
+  tutorialText->ApplyTextColorWithKey(key, colorHex);
+  PopBubble();
+}
+
+void TutorialView::PopBubble() {
+  tween::Kill(*textBaseImage);
+  tween::Scale(textBaseImage->SetLocalScale(0.8), 1, 0.2).SetEase(baseTextAnimCur);
+  speaker->TalkFor(1.5);
+}
+
+void TutorialView::LateUpdate() {
+  constexpr double kTriggerSlack = 24.8;  // Canvas units around the hole that still count as a hit.
+  panelRenderer->size = entity.Size();
+  if (handTarget) handRoot->SetPosition(handTarget->Position() + handOffset);
+  if (!highlight.rectangle && !highlight.picture) return;
+
+  const Rect area = highlight.picture ? highlight.picture->WorldBounds() : highlight.rectangle->WorldRect();
+  const Vec2 centre = area.Centre() + highlight.offset;
+  const Vec2 size = (area.Size() + highlight.margin) / entity.WorldScale();
+  spriteMask->entity.SetPosition(centre);
+  spriteMask->size = size;
+  triggerButton->entity.SetSize(size + kTriggerSlack).SetPosition(centre);
+}
+
+void TutorialView::OnDisable() { tween::Kill(*textBaseImage); }
+
+}  // namespace Decor

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/prelude.h"
+
+/// "HomeDesignScene": the current room under its HUD.
+void BuildHomeScene(Entity& root);

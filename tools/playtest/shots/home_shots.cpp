@@ -1,0 +1,118 @@
+#include <stdexcept>
+
+#include "decor/rooms/room_loader.h"
+#include "playtest/driver/home_player.h"
+#include "playtest/shots/groups.h"
+
+namespace {
+
+constexpr int kPlentyOfCoins = 2480;
+
+void Require(bool done, const char* what) {
+  if (!done) throw std::runtime_error(std::string("the home's pictures stopped at: ") + what);
+}
+
+void TakeHints(Album& album, GameDriver& game, const std::string& name, int first, int last) {
+  HomePlayer player(game);
+  for (int step = first; step <= last; ++step) {
+    Require(player.WaitForHint(), "a tutorial's hint");
+    album.Take(game, fmt::format("{}_{}", name, step));
+    player.FollowHint();
+  }
+}
+
+void ShootFirstVisit(Album& album) {
+  GameDriver game(album.Options());
+  HomePlayer player(game);
+  game.ReachHomeForTheFirstTime();
+  game.Run(3);
+  for (int line = 1; HomePlayer::IsTalking(); ++line) {
+    game.Run(5);
+    album.Take(game, fmt::format("home_dialogue_{}", line));
+    game.Tap(Screen::Size() / 2.0);
+    game.Run(0.7);
+  }
+  TakeHints(album, game, "home_tutorial_first_visit", 1, 4);
+  player.SkipDialogue();
+  TakeHints(album, game, "home_tutorial_first_visit", 5, 6);
+}
+
+void ShootViews(Album& album) {
+  GameDriver game(album.Options());
+  HomePlayer player(game);
+  game.ReachHome([](PlayerData& record) {
+    HomePlayer::Furnish(record, 1, 7);
+    record.homeDesignData.SetUnlockRoom(2);
+    record.cointCount = kPlentyOfCoins;
+    record.gemCount = 24;
+    record.match3Data.level = 12;
+  });
+  game.Run(1);
+  album.Take(game, "home");
+
+  Require(player.AskPrice("armchair"), "an item's icon");
+  album.Take(game, "home_price");
+  game.TapNamed("price_bubble");
+  game.Run(0.3);
+  album.TakeSeries(game, "home_payment", 2, 0.5);
+  game.Run(0.6);
+  player.Try(1);
+  game.Run(0.5);
+  album.Take(game, "home_picker");
+  player.Try(2);
+  player.Apply();
+  game.Run(0.25);
+  album.Take(game, "home_applied");
+  player.SkipDialogue();
+
+  Require(game.TapNamed("hud/edit"), "edit mode");
+  game.Run(0.5);
+  album.Take(game, "home_edit");
+  game.TapNamed("edit_window");
+  game.Run(0.5);
+  album.Take(game, "home_edit_picker");
+  game.TapNamed("picker/cancel");
+  game.Run(0.5);
+  game.TapNamed("edit_mode/done");
+
+  Require(game.TapNamed("hud/rooms"), "the room page");
+  game.Run(1.2);
+  album.Take(game, "home_room_page");
+  game.TapNamed("page2/room");
+  game.Run(0.5);
+  game.TapNamed("page3/room");
+  game.Run(1.2);
+  album.Take(game, "home_room_page_locked");
+}
+
+void ShootCelebration(Album& album) {
+  GameDriver game(album.Options());
+  HomePlayer player(game);
+  game.ReachHome([](PlayerData& record) {
+    HomePlayer::Furnish(record, 1, HomePlayer::ItemCountOf(1) - 1);
+    record.cointCount = kPlentyOfCoins;
+  });
+  Require(player.Buy(HomePlayer::OfferedIds().at(0)), "the last purchase");
+  album.TakeSeries(game, "home_celebration", 24, 0.75);
+  TakeHints(album, game, "home_tutorial_next_room", 1, 3);
+}
+
+void ShootRooms(Album& album) {
+  const std::vector<RoomData> rooms = Decor::LoadRoomTable()->data;
+  for (const RoomData& room : rooms) {
+    for (int variant = -1; variant < 3; ++variant) {
+      GameDriver game(album.Options());
+      game.ReachHome([&](PlayerData& record) {
+        HomePlayer::Furnish(record, room.id, variant < 0 ? 0 : room.maxItemCount, variant);
+      });
+      album.Take(game, fmt::format("room_{}_{}", room.assetBundleName, variant < 0 ? "bare" : std::to_string(variant)));
+    }
+  }
+}
+
+const ShotGroup kFirstVisit("first_visit", &ShootFirstVisit);
+const ShotGroup kViews("home", &ShootViews);
+const ShotGroup kCelebration("celebration", &ShootCelebration);
+const ShotGroup kRooms("rooms", &ShootRooms);
+
+}  // namespace
