@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
 #include "board/model/board_enums.h"
@@ -29,7 +28,6 @@ class Chip : public AnimationObject {
   static constexpr double combineBombDuration = 0.2;
   static constexpr Vec2 baseScale{1.1, 1.1};
   static constexpr Vec2 dropScale{1.05, 1.2};
-  static constexpr std::string_view idleAnimationName = "Idle";
   /// The tint of a piece's teleport, by colour id.
   static constexpr std::array<Color, 6> colors{{{0.75, 0.3, 0.3, 1},
                                                 {0.3, 0.75, 0.3, 1},

@@ -109,6 +109,9 @@ std::string BlastRange::Leftovers() {
     const Ref<Chip> chip = object->Get<Chip>();
     if (!chip || chip.As<BombMixEffect>() || chip->GetSlot() == nullptr) found += " stray " + object->name;
   }
-  for (const Ref<Entity>& effect : GamePools::PoolGameEffect().Spawned()) found += " showing " + effect->name;
+  for (const Ref<Entity>& effect : GamePools::PoolGameEffect().Spawned()) {
+    const Ref<Chip> wearer = effect->GetInParent<Chip>();
+    if (!wearer || wearer->GetSlot() == nullptr) found += " showing " + effect->name;
+  }
   return found;
 }
