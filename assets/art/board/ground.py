@@ -67,15 +67,12 @@ def tile():
 
 
 def patterned_tile():
-    colour = "#f6ead2"
-    petal = fill(polygon([(33, 33), (33, 9), (24, 19), (22, 22), (19, 24), (9, 33)]), "#2f6fd0") + fill(
-        oval(27, 27, 2.6), GOLD
-    )
-    pattern = "".join(at(0, 0, petal, fill(oval(0, 28, 2), "#2f6fd0"), turn=90 * i) for i in range(4))
-    rosette = line(polygon([polar(22, 90 * i) for i in range(4)], 6), "#7fb0ec", 2)
-    return solid(
-        rect(-32, -32, 64, 64, 6), colour, pattern, rosette, depth=2.6, edge=1, outline="#1f3f86", shadow="#7a6aa8"
-    )
+    """Told from the plain one by its colour and its corners, which is all that a piece leaves to be seen."""
+    corner = fill(polygon([(33, 33), (33, 18), (18, 33)]), "#1fa89a") + line("M33 14L14 33", GOLD, 2)
+    corners = "".join(at(0, 0, corner, turn=90 * i) for i in range(4))
+    rosette = line(polygon([polar(20, 90 * i) for i in range(4)], 6), "#7fd8cc", 2)
+    face = rect(-32, -32, 64, 64, 6)
+    return solid(face, "#fffaee", corners, rosette, depth=2.6, edge=1, outline="#2b7f92", shadow="#9fb8d0")
 
 
 def paint():
@@ -182,9 +179,7 @@ def portal():
 
 def selection():
     corner = "M-31-15V-23A8 8 0 0 1-23-31H-15"
-    return fill(rect(-31, -31, 62, 62, 8), WHITE, 0.18) + "".join(
-        at(0, 0, line(corner, "#7a3d12", 6.4), line(corner, "#fff0a8", 4), turn=90 * i) for i in range(4)
-    )
+    return "".join(at(0, 0, line(corner, "#7a3d12", 6.4), line(corner, "#fff0a8", 4), turn=90 * i) for i in range(4))
 
 
 def pictures():

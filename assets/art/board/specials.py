@@ -49,12 +49,12 @@ def bomb(name):
 
 def line_gem(name, turn=0):
     """The body of a line bomb; its arrows are a picture of their own."""
-    stripes = "".join(line(f"M-30 {y}H30", WHITE, width, 0.9) for y, width in ((-10, 3), (0, 5.5), (10, 3)))
-    return at(0, 0, gem(name, glint=False), clipped(polygon(CUTS[name][0]), at(0, 0, stripes, turn=turn)), scale=0.9)
+    stripes = "".join(line(f"M-30 {y}H30", WHITE, width, 0.9) for y, width in ((-10, 2.2), (0, 4.5), (10, 2.2)))
+    return at(0, 0, gem(name, glint=False), clipped(polygon(CUTS[name][0]), at(0, 0, stripes, turn=turn)), scale=0.96)
 
 
 def arrows():
-    head = polygon([(15, -14), (31, 0), (15, 14), (19, 0)], 2.2)
+    head = polygon([(15, -17), (32, 0), (15, 17), (19, 0)], 2.2)
     return mirrored(line(head, "#5b2a5e", 3.4) + graded(head, WHITE, "#fff0b0", GOLD))
 
 

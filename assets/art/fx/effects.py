@@ -2,6 +2,7 @@
 
 import random
 
+from art.board.common import COLOURS
 from drawkit.picture import Picture, centred
 from drawkit.toon import (
     at,
@@ -87,11 +88,12 @@ def pictures():
     yield effect("spark", 48, glow(0, 0, 14, PURE, 0.7), sparkle(0, 0, 23, PURE))
     yield effect("streak", (48, 10), fill("M-23 0Q14-6 23 0Q14 6-23 0z", PURE))
     yield effect("flash", 128, glow(0, 0, 56, PURE, 0.8), blurred(0.8, fill(star(62, 17, 8), PURE)))
+    band = rect(-4, -24, 8, 48)
     yield effect(
-        "ring",
-        192,
-        radial(oval(0, 0, 96), (0.5, PURE, 0), (0.82, PURE, 0.35), (0.91, PURE, 1), (0.95, PURE, 1), (1, PURE, 0)),
+        "band", (8, 48), graded(band, (0, PURE, 0), (0.14, PURE, 1), (0.3, PURE, 1), (0.5, PURE, 0.3), (1, PURE, 0))
     )
+    stripes = [(0.12 + 0.14 * i, colour) for i, colour in enumerate(COLOURS.values())]
+    yield effect("rainbow_band", (8, 48), graded(band, (0, PURE, 0), *stripes, (1, COLOURS["purple"], 0)))
     yield effect("rays", 192, clipped(star(150, 14, 12), glow(0, 0, 96, PURE)))
     yield effect("beam", (256, 64), beam())
     yield effect(

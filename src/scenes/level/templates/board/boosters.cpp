@@ -34,6 +34,7 @@ void BuildBigBomb(Entity& root) {
                  {"", Scale, {{kLanding, 1.5}, {kBlast - 0.2, 2.1, Ease::Linear}, {kBlast, 2.9, Ease::InQuad}}},
                  {"", Rotation, Swing(0.6, kBlast, 24, 1, 11)},
                  {"", Alpha, {{0, 0}, {0.06, 1}, {kBlast, 1}, {kBlast + 0.05, 0}}}});
+  Throb(AddLight(bomb, "fx/glow", kFire, 110, order::kBackLight), 0.2, 0.3);
   Entity& shell =
       Animate(AddPicture(bomb, "shell", "icons/bomb", order::kActor, {3, 6}), Squash("", 0.25, kLanding, 0.4));
   Entity& fuse = shell.AddChild("fuse").SetLocalPosition({22, 21}).SetLocalScale(0.4);
@@ -42,13 +43,13 @@ void BuildBigBomb(Entity& root) {
   AddSmoke(cell, {.colors = {kSmoke}, .count = 8, .size = 44, .speed = 340, .delay = kLanding});
   AddGathering(cell, {kFire, kGold}, 200, 1.2, kBlast - 1.2);
   AddExplosion(cell, kBlaze, 3.6 * kCell, kBlast);
-  AddFlare(cell, {.sprite = "fx/ring",
-                  .color = kGold,
-                  .from = kCell,
-                  .to = 16 * kCell,
-                  .seconds = 0.8,
-                  .delay = kBlast,
-                  .ease = Ease::Linear});
+  AddRing(cell, {.sprite = "fx/band",
+                 .color = kGold,
+                 .from = kCell,
+                 .to = 16 * kCell,
+                 .seconds = 0.8,
+                 .delay = kBlast,
+                 .ease = Ease::Linear});
 }
 
 }  // namespace

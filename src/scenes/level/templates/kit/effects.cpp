@@ -37,16 +37,23 @@ Curve Flicker(double delay, double seconds, double alpha) {
   return {{delay, 0}, {delay + std::min(0.04, seconds / 4), alpha}, {delay + seconds, 0, Ease::InQuad}};
 }
 
+Tracks TracksOf(const Flare& flare) {
+  const double end = flare.delay + flare.seconds;
+  return {{"", Scale, Ramp(flare.delay, end, flare.from, flare.to, flare.ease)},
+          {"", Rotation, Ramp(flare.delay, end, 0, flare.spin)},
+          {"", Alpha, Flicker(flare.delay, flare.seconds, flare.color.a)}};
+}
+
 void AddComet(Entity& axis, const Hue& hue, const Beam& beam) {
   const double arrival = beam.delay + kLongestLine * beam.secondsPerCell;
   Entity& comet = AddGroup(axis, "comet", {}, std::sqrt(beam.width));
   AddLight(comet, "fx/comet", hue.base, 270, order::kLight);
-  AddLight(comet, "fx/comet", kWhite, 160, order::kLight);
+  AddLight(comet, "fx/comet", hue.pale, 130, order::kLight);
   Animate(comet, {{"", X, Ramp(beam.delay, arrival, 0, kLongestLine * kCell, Ease::Linear)},
                   {"", ScaleX, Ramp(beam.delay, beam.delay + 0.1, 0.2, 1)},
                   {"", Alpha, {{beam.delay, 0}, {beam.delay + 0.03, 1}, {arrival - 0.12, 1}, {arrival, 0}}}});
 
-  Spray wake{.colors = {hue.pale, kWhite}, .count = 55, .size = 26, .speed = 110 * beam.width, .delay = beam.delay};
+  Spray wake{.colors = {hue.pale, kWhite}, .count = 70, .size = 38, .speed = 110 * beam.width, .delay = beam.delay};
   ParticleSettings& settings = Stream(AddSparkles(axis.AddChild("wake"), wake)).settings;
   settings.loop = false;
   settings.duration = arrival - beam.delay - 0.08;
@@ -56,21 +63,27 @@ void AddComet(Entity& axis, const Hue& hue, const Beam& beam) {
 }  // namespace
 
 Entity& AddFlare(Entity& parent, const Flare& flare) {
-  const double end = flare.delay + flare.seconds;
-  return Animate(AddLight(parent, flare.sprite, flare.color, 1, flare.sorting),
-                 {{"", Scale, Ramp(flare.delay, end, flare.from, flare.to, flare.ease)},
-                  {"", Rotation, Ramp(flare.delay, end, 0, flare.spin)},
-                  {"", Alpha, Flicker(flare.delay, flare.seconds, flare.color.a)}});
+  return Animate(AddLight(parent, flare.sprite, flare.color, 1, flare.sorting), TracksOf(flare));
+}
+
+void AddRing(Entity& parent, const Flare& flare) {
+  Animate(AddLightRing(parent, flare.sprite, flare.color, flare.sorting), TracksOf(flare));
 }
 
 void AddRing(Entity& parent, Color color, double size, double seconds, double delay) {
-  AddFlare(parent,
-           {.sprite = "fx/ring", .color = color, .from = size / 6, .to = size, .seconds = seconds, .delay = delay});
+  AddRing(parent,
+          {.sprite = "fx/band", .color = color, .from = size / 6, .to = size, .seconds = seconds, .delay = delay});
 }
 
 void AddFlash(Entity& parent, Color color, double size, double delay) {
-  AddFlare(parent, {.color = color, .from = size * 0.6, .to = size * 1.3, .seconds = 0.34, .delay = delay});
-  AddFlare(parent, {.sprite = "fx/flash", .from = size * 0.4, .to = size, .seconds = 0.22, .delay = delay, .spin = 25});
+  AddFlare(parent, {.color = color,
+                    .from = size * 0.6,
+                    .to = size * 1.3,
+                    .seconds = 0.34,
+                    .delay = delay,
+                    .sorting = order::kBackLight});
+  AddFlare(parent,
+           {.sprite = "fx/flash", .from = size * 0.4, .to = size * 0.85, .seconds = 0.17, .delay = delay, .spin = 25});
 }
 
 ParticleSystem& AddDebris(Entity& parent, Matter matter, const Spray& spray) {
@@ -143,13 +156,13 @@ ParticleSystem& Stream(ParticleSystem& system) {
 
 void AddGathering(Entity& parent, std::vector<Color> colors, double radius, double seconds, double delay) {
   const double flight = std::min(seconds * 0.6, 0.35);
-  AddFlare(parent, {.sprite = "fx/ring",
-                    .color = colors.front(),
-                    .from = radius * 2,
-                    .to = radius * 0.4,
-                    .seconds = std::min(seconds, 0.5),
-                    .delay = delay,
-                    .ease = Ease::InSine});
+  AddRing(parent, {.sprite = "fx/band",
+                   .color = colors.front(),
+                   .from = radius * 2,
+                   .to = radius * 0.4,
+                   .seconds = std::min(seconds, 0.5),
+                   .delay = delay,
+                   .ease = Ease::InSine});
   ParticleSettings& settings = AddStreaks(parent, {.colors = std::move(colors), .size = 30, .delay = delay}).settings;
   settings.burst = 6;
   settings.rate = 45;
@@ -165,7 +178,7 @@ void AddTail(Entity& parent, Color color, double width) {
   auto& ribbon = parent.AddChild("tail").Add<TrailRenderer>();
   ribbon.sprite = "fx/ribbon";
   ribbon.sorting = order::kTrail;
-  ribbon.seconds = 0.18;
+  ribbon.seconds = 0.22;
   ribbon.startWidth = width;
   ribbon.endWidth = 2;
   ribbon.startColor = color.WithAlpha(0.85);
@@ -176,12 +189,17 @@ void AddTail(Entity& parent, Color color, double width) {
 
 void AddExplosion(Entity& parent, const Hue& hue, double radius, double delay) {
   const int pieces = static_cast<int>(radius / 11);
-  AddSmoke(parent, {.colors = {kSmoke, hue.pale.WithAlpha(0.85)},
-                    .count = pieces * 2 / 3,
-                    .size = 40 + radius * 0.18,
-                    .speed = radius * 3.6,
+  AddSmoke(parent, {.colors = {hue.base, hue.base, hue.pale},
+                    .count = pieces,
+                    .size = 40 + radius * 0.22,
+                    .speed = radius * 4,
+                    .delay = delay + 0.02});
+  AddSmoke(parent, {.colors = {kWarmLight, kGold},
+                    .count = pieces / 3,
+                    .size = 30 + radius * 0.2,
+                    .speed = radius * 1.6,
                     .delay = delay + 0.04});
-  AddFlash(parent, hue.base, radius * 1.7, delay);
+  AddFlash(parent, hue.base, radius * 1.5, delay);
   AddRing(parent, hue.base, radius * 2.1, 0.42, delay);
   AddRing(parent, hue.pale, radius * 1.5, 0.4, delay + 0.07);
   AddStreaks(parent,
@@ -193,7 +211,7 @@ void AddExplosion(Entity& parent, const Hue& hue, double radius, double delay) {
 void AddBeam(Entity& parent, const Hue& hue, const Beam& beam) {
   const double sweep = kLongestLine * beam.secondsPerCell;
   Entity& axis = parent.AddChild("beam").SetLocalRotation(beam.angle);
-  for (const auto& [color, thickness] : {std::pair{hue.base, 0.36}, std::pair{kWhite, 0.13}}) {
+  for (const auto& [color, thickness] : {std::pair{hue.base, 0.32}, std::pair{kWhite, 0.07}}) {
     Animate(
         AddLight(axis, "fx/beam", color, 1, order::kLight),
         {{"", ScaleX, Ramp(beam.delay, beam.delay + sweep, kCell, 2.3 * kLongestLine * kCell, Ease::OutSine)},

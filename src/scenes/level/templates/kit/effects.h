@@ -20,6 +20,8 @@ struct Flare {
   Sorting sorting = order::kLight;
 };
 Entity& AddFlare(Entity& parent, const Flare& flare);
+/// The same as a ring, whose band is the flare's picture.
+void AddRing(Entity& parent, const Flare& flare);
 void AddRing(Entity& parent, Color color, double size, double seconds, double delay = 0);
 /// A star of light in a halo of the colour.
 void AddFlash(Entity& parent, Color color, double size, double delay = 0);

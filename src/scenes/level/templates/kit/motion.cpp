@@ -1,8 +1,19 @@
 #include "scenes/level/templates/kit/motion.h"
 
+#include "engine/draw/mesh_renderer.h"
+
 namespace looks {
 
 using enum Property;
+
+namespace {
+
+std::shared_ptr<Material> Additive() {
+  static const std::shared_ptr<Material> material = Material::Make(Shader::Additive);
+  return material;
+}
+
+}  // namespace
 
 Entity& AddPicture(Entity& parent, std::string name, Sprite sprite, Sorting sorting, Vec2 at, double scale) {
   Entity& picture = parent.AddChild(std::move(name)).SetLocalPosition(at).SetLocalScale(scale);
@@ -11,12 +22,30 @@ Entity& AddPicture(Entity& parent, std::string name, Sprite sprite, Sorting sort
 }
 
 Entity& AddLight(Entity& parent, Sprite sprite, Color color, double size, Sorting sorting) {
-  static const std::shared_ptr<Material> additive = Material::Make(Shader::Additive);
   Entity& light = AddPicture(parent, "light", sprite, sorting, {}, size / sprite.Size().x);
   const Ref<SpriteRenderer> renderer = light.Get<SpriteRenderer>();
   renderer->color = color;
-  renderer->material = additive;
+  renderer->material = Additive();
   return light;
+}
+
+Entity& AddLightRing(Entity& parent, Sprite band, Color color, Sorting sorting) {
+  constexpr int kSegments = 40;
+  constexpr double kInnerRadius = 0.37;
+  auto& mesh = parent.AddChild("ring").Add<MeshRenderer>();
+  mesh.sprite = band;
+  mesh.color = color;
+  mesh.sorting = sorting;
+  mesh.material = Additive();
+  for (int segment = 0; segment < kSegments; ++segment) {
+    const Vec2 outwards = Direction(360.0 * segment / kSegments);
+    const int inner = 2 * segment;
+    const int nextInner = 2 * ((segment + 1) % kSegments);
+    mesh.vertices.insert(mesh.vertices.end(), {outwards * kInnerRadius, outwards * 0.5});
+    mesh.uvs.insert(mesh.uvs.end(), {{0.5, 0}, {0.5, 1}});
+    mesh.triangles.insert(mesh.triangles.end(), {inner, inner + 1, nextInner + 1, inner, nextInner + 1, nextInner});
+  }
+  return mesh.entity;
 }
 
 Entity& AddGroup(Entity& parent, std::string name, Vec2 at, double scale) {

@@ -13,6 +13,9 @@ using Tracks = std::vector<Track>;
 Entity& AddPicture(Entity& parent, std::string name, Sprite sprite, Sorting sorting, Vec2 at = {}, double scale = 1);
 /// A child that adds light to what is behind it. `size` is the picture's width.
 Entity& AddLight(Entity& parent, Sprite sprite, Color color, double size, Sorting sorting);
+/// A band of light one unit across, whose picture runs from its inner edge at the bottom to its outer one.
+/// Unlike a picture of a ring it stays sharp at any size, and its hole costs nothing to draw.
+Entity& AddLightRing(Entity& parent, Sprite band, Color color, Sorting sorting);
 /// A child whose whole tree an `Alpha` track fades.
 Entity& AddGroup(Entity& parent, std::string name, Vec2 at = {}, double scale = 1);
 

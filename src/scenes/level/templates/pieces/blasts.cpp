@@ -37,6 +37,9 @@ void Charge(Entity& root, Entity& figure, double growth, double time) {
       {{"", Scale, {{0, kPieceScale}, {time * 0.6, growth, Ease::OutBack}, {time + 0.05, growth * 1.25, Ease::InQuad}}},
        {"", Rotation, Swing(0, time, static_cast<int>(time * 18), 2, 12)},
        {"", Alpha, Ramp(time, time + 0.05, 1, 0)}});
+  AddFlare(
+      root,
+      {.color = kFire, .from = 110 * growth, .to = 150 * growth, .seconds = time * 1.6, .sorting = order::kBackLight});
   AddGathering(root, {kGold, kWarmLight}, 70 * growth, time);
 }
 
@@ -55,7 +58,8 @@ void BuildBand(Entity& root, double angle) {
   AddPicture(figure, "bomb", "icons/bomb", order::kActor, {2, 4}, 0.8);
   AddPicture(figure, "arrows", "board/line_arrows", order::kActor, {}, 1.25).SetLocalRotation(angle);
   Charge(root, figure, 1.9, kLaunch);
-  AddExplosion(root, kBlaze, 1.6 * kCell, kLaunch);
+  AddFlash(root, kFire, 3 * kCell, kLaunch);
+  AddRing(root, kGold, 5 * kCell, 0.4, kLaunch);
   for (const double lane : {-kCell, 0.0, kCell}) {
     Entity& start = root.AddChild("lane").SetLocalPosition(Direction(angle + 90) * lane);
     AddBeam(start, kBlaze, {.angle = angle, .delay = kLaunch, .secondsPerCell = 0.05});
@@ -75,16 +79,16 @@ void BuildCross(Entity& root, const Hue& hue) {
 
 void BuildRainbowAtWork(Entity& root) {
   Spin(AddLight(root, "fx/rays", kWarmLight, 200, order::kBackLight), 3);
-  Stream(AddSparkles(root, {.colors = RainbowColors(), .count = 30, .size = 30, .speed = 330}));
+  Stream(AddSparkles(root, {.colors = RainbowColors(), .count = 30, .size = 30, .speed = 330})).settings.radius = 38;
   Entity& lift = Animate(root.AddChild("lift"), {{"", Scale, Ramp(0, 0.3, 1, 1.25, Ease::OutBack)}});
   Throb(AddPrismFigure(lift, order::kActor, 0.5), 0.08, 0.2);
-  AddRing(root, kWarmLight, 240, 0.45);
+  AddRing(root, {.sprite = "fx/rainbow_band", .color = kWhite, .from = 60, .to = 280, .seconds = 0.5});
 }
 
 void BuildRainbowSpark(Entity& root) {
-  AddLight(root, "fx/glow", Rgb(0xff9df0), 70, order::kLight);
-  Spin(AddLight(root.AddChild("star"), "fx/spark", kWhite, 70, order::kLight), 0.8);
-  AddTail(root, Rgb(0xffd9fb), 18);
+  AddLight(root, "fx/glow", Rgb(0xff7de8), 130, order::kTrail);
+  Spin(AddPicture(root.AddChild("star"), "star", "fx/star", order::kFlight, {}, 1.6), 0.8);
+  AddTail(root, Rgb(0xffd9fb), 24);
   root.GetInChildren<ParticleSystem>(true)->settings.colors = RainbowColors();
 }
 
@@ -113,22 +117,20 @@ void BuildDoubleRainbow(Entity& root) {
             Scale,
             {{kFused, 0}, {kFused + 0.25, 1.9, Ease::OutBack}, {kBlast - 0.1, 2.2}, {kBlast + 0.12, 0, Ease::InBack}}},
            {"", X, Swing(kFused, kBlast, 18, 0, 5)}});
-  AddGathering(middle, RainbowColors(), 190, kBlast - 0.8, 0.8);
+  AddGathering(middle, RainbowColors(), 190, kBlast);
 }
 
-// The rings keep pace with the wave, a cell in a tenth of a second.
+// The ring keeps pace with the wave, a cell in a tenth of a second.
 void BuildRainbowWave(Entity& root) {
   constexpr double kSeconds = 0.8;
   AddFlash(root, kWhite, 420, 0.08);
-  for (const int id : {0, 2, 3, 5}) {
-    AddFlare(root, {.sprite = "fx/ring",
-                    .color = kHues.at(id).base,
-                    .from = kCell,
-                    .to = 20 * kSeconds * kCell / kPieceScale,
-                    .seconds = kSeconds,
-                    .delay = 0.08 + 0.025 * id,
-                    .ease = Ease::Linear});
-  }
+  AddRing(root, {.sprite = "fx/rainbow_band",
+                 .color = kWhite,
+                 .from = kCell,
+                 .to = 20 * kSeconds * kCell / kPieceScale,
+                 .seconds = kSeconds,
+                 .delay = 0.08,
+                 .ease = Ease::Linear});
   AddStreaks(root, {.colors = RainbowColors(), .count = 36, .size = 110, .speed = 1900, .delay = 0.1});
   AddSparkles(root, {.colors = RainbowColors(), .count = 48, .size = 50, .speed = 1500, .delay = 0.14});
 }

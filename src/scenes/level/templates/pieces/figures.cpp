@@ -47,7 +47,7 @@ Entity& AddLineFigure(Entity& parent, const Hue& hue, double angle, Sorting sort
   AddAura(body, hue.base, sorting);
   AddPicture(body, "gem", hue.In(angle == kAcross ? "line_h" : "line_v"), sorting);
   Entity& arrows = AddPicture(body, "arrows", "board/line_arrows", Raised(sorting)).SetLocalRotation(angle);
-  Loop(arrows, {{"", ScaleX, {{0, 0.93}, {0.3, 1.07, Ease::OutQuad}, {0.8, 0.93}}}});
+  Loop(arrows, {{"", ScaleX, {{0, 0.96}, {0.3, 1.08, Ease::OutQuad}, {0.8, 0.96}}}});
   return body;
 }
 
@@ -81,19 +81,26 @@ void AddEntrance(Entity& root, Entity& figure, std::vector<Color> colors, double
                   .seconds = seconds,
                   .spin = 50,
                   .sorting = order::kBackLight});
-  AddFlash(root, colors.front(), 105, 0.13);
-  AddRing(root, kWarmLight, 150, seconds - 0.17, 0.15);
+  AddFlare(root, {.color = kWarmLight.WithAlpha(0.7), .from = 60, .to = 100, .seconds = 0.2, .delay = 0.13});
+  AddRing(
+      root,
+      {.sprite = "fx/band", .color = colors.front(), .from = 70, .to = 160, .seconds = seconds - 0.17, .delay = 0.15});
   AddGathering(root, std::move(colors), 72, 0.25);
 }
 
 void BuildPieceBurst(Entity& root, Sprite piece, const Hue& hue) {
   Animate(AddPicture(root, "piece", piece, order::kActor, {}, kPieceScale),
           {{"", Scale, {{0, 1}, {0.05, 1.2, Ease::OutQuad}, {0.16, 0, Ease::InQuad}}}});
-  AddFlare(root, {.color = hue.base, .from = 70, .to = 130, .seconds = 0.3, .delay = 0.03});
-  AddRing(root, hue.pale.WithAlpha(0.8), 88, 0.26, 0.06);
+  AddFlare(root, {.color = hue.base.WithAlpha(0.8),
+                  .from = 70,
+                  .to = 116,
+                  .seconds = 0.28,
+                  .delay = 0.03,
+                  .sorting = order::kBackLight});
+  AddRing(root, hue.base.WithAlpha(0.8), 84, 0.26, 0.06);
   AddDebris(root, Matter::Shards,
-            {.colors = {hue.base, hue.base, hue.pale}, .count = 8, .size = 22, .speed = 290, .delay = 0.07});
-  AddSparkles(root, {.colors = {kWarmLight}, .count = 3, .size = 28, .speed = 190, .delay = 0.07});
+            {.colors = {hue.base, hue.base, hue.pale}, .count = 10, .size = 24, .speed = 270, .delay = 0.07});
+  AddSparkles(root, {.colors = {kWarmLight}, .count = 3, .size = 22, .speed = 190, .delay = 0.07});
 }
 
 Entity& AddFlyingPicture(Entity& root, Sprite picture, Color color, double scale) {

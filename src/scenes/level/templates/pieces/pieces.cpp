@@ -27,8 +27,8 @@ void BuildExtraMoves(Entity& root, const Hue& hue) {
 
 void BuildPlainFlight(Entity& root, const Hue& hue, std::string_view skin) {
   root.Add<ThrownCollectCandy>();
-  AddFlyingPicture(root, hue.In(skin), hue.base, kPieceScale);
-  AddRing(root, hue.pale, 100, 0.25);
+  Animate(AddFlyingPicture(root, hue.In(skin), hue.base, kPieceScale), {{"", Scale, Ramp(0.1, 0.6, 1, 0.72)}});
+  AddDebris(root, Matter::Shards, {.colors = {hue.base, hue.pale}, .count = 5}).settings.worldSpace = true;
 }
 
 void BuildBomb(Entity& root, const Hue& hue) {
@@ -46,7 +46,9 @@ void AddLineBombs(Catalogue& catalogue, Block red, Block makeRed, double angle) 
   });
   catalogue.AddHues(makeRed, [angle](Entity& root, const Hue& hue) {
     AddEntrance(root, AddLineFigure(root, hue, angle, order::kActor), {hue.base, hue.pale}, 0.45);
-    AddFlare(root, {.sprite = "fx/beam", .color = hue.pale, .from = 90, .to = 250, .delay = 0.13})
+    AddFlare(
+        root,
+        {.sprite = "fx/beam", .color = hue.pale, .from = 90, .to = 300, .delay = 0.13, .sorting = order::kBackLight})
         .SetLocalRotation(angle);
   });
 }
@@ -116,7 +118,8 @@ void AddPieces(Catalogue& catalogue) {
   catalogue.Add(Block::RainbowBomb, BuildRainbow);
   catalogue.Add(Block::RainbowBombMake, [](Entity& root) {
     AddEntrance(root, AddPrismFigure(root, order::kActor, 0.7), {kWarmLight}, 0.7);
-    AddSparkles(root, {.colors = RainbowColors(), .count = 18, .size = 34, .speed = 460, .delay = 0.13});
+    AddSparkles(root, {.colors = RainbowColors(), .count = 18, .size = 30, .speed = 460, .delay = 0.13})
+        .settings.radius = 34;
   });
 
   for (int kind = 0; kind < 3; ++kind) {

@@ -22,7 +22,7 @@ void BuildSaw(Entity& root) {
 // The roll turns the object of the first picture to face its way, and the sparks with it.
 void BuildRollingSaw(Entity& root, double scale) {
   Entity& facing = AddPicture(root, "facing", {}, order::kActor);
-  AddSawFigure(facing, order::kActor, 0.22).SetLocalScale(scale);
+  AddSawFigure(facing, order::kDebris, 0.22).SetLocalScale(scale);
   const Spray sparks{
       .colors = {kGold, kFire, kWarmLight}, .count = 70, .size = 26 + 10 * scale, .speed = 420 + 120 * scale};
   ParticleSettings& settings = Stream(AddStreaks(facing, sparks)).settings;
@@ -33,7 +33,7 @@ void BuildRollingSaw(Entity& root, double scale) {
 void BuildSawCrash(Entity& root, double scale) {
   Animate(AddSawFigure(root, order::kActor, 0.22).SetLocalScale(scale),
           {{"", Scale, Ramp(0, 0.18, 1, 0, Ease::InBack)}});
-  AddFlash(root, kGold, 100 * scale);
+  AddFlash(root, kGold, 80 * scale);
   AddRing(root, kSteel, 110 * scale, 0.35);
   AddDebris(root, Matter::Shards,
             {.colors = {kSteel}, .count = static_cast<int>(7 * scale), .size = 22, .speed = 220 * scale});
@@ -41,15 +41,16 @@ void BuildSawCrash(Entity& root, double scale) {
 }
 
 void BuildLargeSawEntrance(Entity& root) {
-  Animate(AddSawFigure(root, order::kActor, 0.25), {{"", Scale, Ramp(0, 0.45, kPieceScale, kLargeSaw, Ease::OutBack)}});
+  Animate(AddSawFigure(root, order::kDebris, 0.25),
+          {{"", Scale, Ramp(0, 0.45, kPieceScale, kLargeSaw, Ease::OutBack)}});
   AddGathering(root, {kSteel, kGold}, 150, 0.35);
   AddRing(root, kGold, 330, 0.2, 0.28);
 }
 
 // What a saw carries with it: a light, and its partner on the hub.
 Entity& AddRider(Entity& root, std::vector<Color> colors) {
-  Throb(AddLight(root, "fx/ring", colors.front(), 100, order::kBackLight), 0.15, 0.2);
-  Stream(AddSparkles(root, {.colors = std::move(colors), .count = 36, .size = 30, .speed = 150}));
+  Throb(AddLightRing(root, "fx/band", colors.front(), order::kBackLight).SetLocalScale(96), 0.15, 0.2);
+  Stream(AddSparkles(root, {.colors = std::move(colors), .count = 24, .size = 24, .speed = 120})).settings.radius = 36;
   return root.AddChild("rider").SetLocalScale(0.7);
 }
 
