@@ -135,19 +135,12 @@ def mould_heap(mood):
 
 def mould_patch():
     """Thin in the middle, so that the piece under it can still be told."""
-    edge = polygon([polar((41 if i % 4 == 2 else 33) if i % 2 == 0 else 31, i * 22.5) for i in range(16)], 9)
-    window = polygon([polar(17 if i % 2 else 23, i * 36 + 8) for i in range(10)][::-1], 7)
-    return (
-        fill(edge, MOULD, 0.42)
-        + solid(
-            edge + window,
-            MOULD,
-            spots(MOULD, (-23, 22, 3.4), (23, -21, 3), (24, 20, 2.2), (3, 27, 2), (-27, -3, 2)),
-            depth=2.2,
-            edge=1.1,
-        )
-        + shine(-22, -24, 4, 2, -35)
-    )
+    edge = polygon([polar((43 if i % 4 == 2 else 35) if i % 2 == 0 else 29, i * 22.5) for i in range(16, 0, -1)], 12)
+    drips = "Q-15-21-11-15V-8a3.5 3.5 0 0 0 7 0V-15Q0-22 5-17V-14a3.5 3.5 0 0 0 7 0Q16-22 21-14"
+    window = f"M-22-12{drips}Q26 0 20 8Q24 20 11 19Q2 26-6 19Q-22 24-20 10Q-27 0-22-12z"
+    marks = spots(MOULD, (-24, 24, 3.4), (24, -23, 3), (24, 23, 2.4), (3, 28, 2), (-28, -3, 1.8))
+    coat = solid(edge + window, MOULD, marks, depth=2.2, edge=1.1)
+    return fill(edge, MOULD, 0.3) + coat + shine(-22, -24, 4, 2, -35) + toadstool(-19, 27, -15, 0.85)
 
 
 def pictures():

@@ -76,9 +76,9 @@ void AddFlights(Catalogue& catalogue) {
                   With(BuildTrophy<ThrownCollectBringdown>, Sprite(fmt::format("board/blueprint_{}", kind + 1))));
   }
   catalogue.Add(Prop::EffectDiggingCollect, With(BuildFind, Sprite("goals/wrench")));
-  catalogue.Add(Prop::EffectDiggingCollectTreasureG1, With(BuildFind, Sprite("goals/key")));
+  catalogue.Add(Prop::EffectDiggingCollectTreasureG1, With(BuildFind, Sprite("goals/goblet")));
   catalogue.Add(Prop::EffectDiggingCollectTreasureG2, With(BuildFind, Sprite("goals/watch")));
-  catalogue.Add(Prop::EffectDiggingCollectTreasureG3, With(BuildFind, Sprite("goals/goblet")));
+  catalogue.Add(Prop::EffectDiggingCollectTreasureG3, With(BuildFind, Sprite("goals/key")));
   catalogue.Add(Effect::RescueFriendCollect, With(BuildFind, Sprite("board/flower_watered")));
 
   catalogue.Add(Effect::BringDownUIEffectDecrease, With(BuildArrival, kGold, 84.0));

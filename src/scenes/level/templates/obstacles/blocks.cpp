@@ -45,9 +45,9 @@ constexpr auto kRubbleKinds = std::to_array<RubbleKind>({
     {"Obstacle_D_Question_b1_lv", IBlockType::Digging_HP1_Bomb1, "board/buried/dynamite"},
     {"Obstacle_D_Question_b2_lv", IBlockType::Digging_HP1_Bomb2, "board/buried/moves"},
     {"Obstacle_D_Question_b3_lv", IBlockType::Digging_HP1_Bomb3, "board/buried/column"},
-    {"Obstacle_D_normal_Treasure_G1_lv", IBlockType::Digging_HP1_Treasure_G1, "board/buried/key"},
+    {"Obstacle_D_normal_Treasure_G1_lv", IBlockType::Digging_HP1_Treasure_G1, "board/buried/goblet"},
     {"Obstacle_D_normal_Treasure_G2_lv", IBlockType::Digging_HP1_Treasure_G2, "board/buried/watch"},
-    {"Obstacle_D_normal_Treasure_G3_lv", IBlockType::Digging_HP1_Treasure_G3, "board/buried/goblet"},
+    {"Obstacle_D_normal_Treasure_G3_lv", IBlockType::Digging_HP1_Treasure_G3, "board/buried/key"},
 });
 
 void BuildRubble(Entity& root, const RubbleKind& kind, int level) {
