@@ -11,6 +11,7 @@ MIN_ITEMS = 15  # the player record is not saved in a room with fewer
 VARIANTS = 3
 TUTORIAL_ITEM = "tuong"
 EFFECTS = ("HorizontalBlendWithParticle", "BounceScaleWithParticle", "OnlyParticle")
+EXPRESSIONS = ("neutral", "happy", "surprised", "sad", "thinking")
 ICON_SIZE = 5.8  # world units, like the limits below, within which no screen's HUD covers an icon
 ICON_X, ICON_Y = (-35.5, 35.5), (-15.5, 16)
 
@@ -26,12 +27,16 @@ def named_pictures(room):
                 yield part["default"]
 
 
+def _lines(room):
+    yield from room["startDialogs"] + room["completeDialogs"]
+    for item in room["items"]:
+        yield from item["dialogues"]
+
+
 def named_texts(room):
     yield from (room["name"], room["description"])
-    yield from (line["content"] for line in room["startDialogs"] + room["completeDialogs"])
-    for item in room["items"]:
-        yield item["displayName"]
-        yield from (line["content"] for line in item["dialogues"])
+    yield from (item["displayName"] for item in room["items"])
+    yield from (line["content"] for line in _lines(room))
 
 
 def _never_offered(items):
@@ -71,6 +76,9 @@ def faults(room, pictures, texts):
         yield f"the unlock order never reaches {', '.join(stuck)}"
     for item in items:
         yield from (f"{item['id']} {fault}" for fault in _item_faults(item))
+    for line in _lines(room):
+        if line.get("expression", "neutral") not in EXPRESSIONS:
+            yield f"{line['content']} has the unknown expression {line['expression']}"
     for first, second in combinations(items, 2):
         if math.dist(first["icon"], second["icon"]) < ICON_SIZE:
             yield f"the icons of {first['id']} and {second['id']} overlap"

@@ -2,7 +2,8 @@
 
 from drawkit.colour import CORAL, GOLD, PLUM, mix
 from drawkit.picture import Picture, centred
-from drawkit.toon import WHITE, deepen, fill, graded, line, mirrored, oval, polar, polygon, rect, shadowed, solid, tube
+from drawkit.toon import WHITE, deepen, fill, graded, line, radial, shadowed, solid, tube
+from drawkit.toon import mirrored, oval, polar, polygon, rect
 
 STUDS = 12
 
@@ -29,6 +30,11 @@ def title_banner():
     return shadowed(mirrored(tail, fold), cloth, drop=5, blur=3)
 
 
+def ring():
+    """A wave of light."""
+    return radial(oval(0, 0, 128), (0.55, "#fff", 0), (0.86, "#fff", 0.3), (0.93, "#fff", 1), (1, "#fff", 0))
+
+
 def confetti():
     """White, to be tinted."""
     yield fill(rect(-10, -5.5, 20, 11, 1.5), "#fff")
@@ -40,6 +46,7 @@ def pictures():
     yield Picture("home/room_frame", centred(290), room_frame())
     yield Picture("home/hint_bubble", centred(330, 112), hint_bubble())
     yield Picture("home/title_banner", (-400, -100, 800, 200), title_banner())
+    yield Picture("home/ring", centred(256), ring())
     yield Picture("home/plain", centred(8), fill(rect(-8, -8, 16, 16), "#fff"), border=(2, 2, 2, 2))
     for number, body in enumerate(confetti(), 1):
         yield Picture(f"home/confetti_{number}", centred(24), body)

@@ -27,7 +27,7 @@ class SelectedItemInfoUIView : public PointerTarget {
   bool IsPaying() const { return isPaying; }
 
   void OnPointerClick(const PointerEvent&) override { Confirm(); }
-  void OnScreenResized() override { Place(); }
+  void LateUpdate() override { Place(); }
 
   Ref<FlyingCoinsController> flyingCoin;
   Ref<FlyingCoinsController> flyingGem;

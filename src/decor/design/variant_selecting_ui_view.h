@@ -32,7 +32,7 @@ class VariantSelectingUIView : public Component {
   bool IsOpen() const { return entity.ActiveSelf() && !isClosing; }
 
   void Awake() override;
-  void OnScreenResized() override { Place(); }
+  void LateUpdate() override { Place(); }
 
   Ref<PointerDownTrigger> exitPanel;
   Ref<Entity> selectedOutline;

@@ -13,6 +13,7 @@ struct Dialogue {
 
   std::string content;                     ///< A text key, and the name of the line's analytics event.
   DialogueSide size = DialogueSide::Left;  ///< Where the speaker stands.
+  std::string expression = "neutral";      ///< Their face, as `Character::SetExpression` names it.
 };
 
 /// A pool of lines.

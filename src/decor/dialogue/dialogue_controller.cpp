@@ -36,6 +36,7 @@ void DialogueController::ShowNextDialogue() {
   }
   const Dialogue& line = currentDialogueList[currentDialogueIndex++];
   view->ShowDialogue(line.GetContent().value_or(""), line.size, currentDialogueIndex == 1);
+  view->SetExpression(line.expression);
 }
 
 void DialogueController::DialogueFinish() {

@@ -53,6 +53,8 @@ void DialogueView::ShowDialogue(std::string content, DialogueSide side, bool isF
   typing = StartRoutine(Type(isFirstDialog ? kFirstLineDelay : kLaterLineDelay, currentSpeaker));
 }
 
+void DialogueView::SetExpression(std::string_view name) const { currentSpeaker->SetExpression(name); }
+
 void DialogueView::SlideBarsIn() {
   canTap = isOpening = true;
   SetLineActive(true);

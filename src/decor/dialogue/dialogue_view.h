@@ -16,6 +16,8 @@ class DialogueView : public Component {
   };
 
   void ShowDialogue(std::string content, DialogueSide side, bool isFirstDialog);
+  /// Of whoever speaks the line on show.
+  void SetExpression(std::string_view name) const;
   /// Slides the bars out, and then deactivates the view.
   void Finish();
   /// Keeps the view up for a new sequence, even if it was on its way out.

@@ -23,7 +23,7 @@ class EditRoomUIView : public Component {
   /// Shown, and not on its way out.
   bool IsOpen() const { return isOpen; }
 
-  void OnScreenResized() override { PlaceIconButtons(); }
+  void LateUpdate() override { PlaceIconButtons(); }
 
   Sprite unlockedAllSprite;  ///< For a bought item that has no variant left to pay for.
   Sprite unlockedSprite;

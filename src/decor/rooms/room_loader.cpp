@@ -46,7 +46,8 @@ Vec2 ReadPoint(const Json& pair) { return {pair.at(0).get<double>(), pair.at(1).
 
 Dialogue ReadLine(const Json& line) {
   using enum DialogueSide;
-  return {line.at("content"), Named<DialogueSide>(line.at("size"), {{"Left", Left}, {"Right", Right}})};
+  return {line.at("content"), Named<DialogueSide>(line.at("size"), {{"Left", Left}, {"Right", Right}}),
+          line.value("expression", Dialogue().expression)};
 }
 
 Currency ReadCost(const Json& cost) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kKeywordColor = "93D400";
 constexpr double kStepDelay = 0.5;
+constexpr Vec2 kBesideLabel{6, 2};  // Where the hand touches a long button.
 
 }  // namespace
 
@@ -56,7 +57,7 @@ void TutorialController::AddIconStep(Ref<IconTouchHandler> icon) {
       return;
     }
     view->HighlightTarget(*icon->picture, {2.5, 2.5});
-    view->SetHand(icon->entity);
+    view->SetHand(icon->entity, {1.5, -1.5});
     Say({.text = "room1_start_tut_1", .character = {135, 200}});
   };
   TutorialTask& step = AddButtonStep(kStepDelay, start, [this, icon] {
@@ -116,7 +117,8 @@ void TutorialController::AddCoinAndPlaySteps() {
                    }};
 
   const auto pointAtPlay = [this] {
-    PointAt(playButton->entity, {.text = "room1_start_tut_6", .margin = {0.5, 0.5}, .holeOffset = {0, 0.5}});
+    PointAt(playButton->entity,
+            {.text = "room1_start_tut_6", .margin = {0.5, 0.5}, .holeOffset = {0, 0.5}, .handOffset = kBesideLabel});
   };
   AddButtonStep(0.2, pointAtPlay, [this] {
     view->Hide(false);
@@ -136,7 +138,8 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
   AddNextRoomStep();
 
   const auto pointAtEnter = [this] {
-    PointAt(roomScrollPageView->enterButton->entity, {.text = "room1_end_tut_3", .character = {293, 163}});
+    PointAt(roomScrollPageView->enterButton->entity,
+            {.text = "room1_end_tut_3", .handOffset = kBesideLabel, .character = {293, 163}});
   };
   AddButtonStep(kStepDelay, pointAtEnter, [this] {
     view->Hide(false);

@@ -78,7 +78,7 @@ void TutorialView::PopBubble() {
 void TutorialView::LateUpdate() {
   constexpr double kTriggerSlack = 24.8;  // Canvas units around the hole that still count as a hit.
   panelRenderer->size = entity.Size();
-  if (handTarget) handRoot->SetPosition(handTarget->Position() + handOffset);
+  if (handTarget) PlaceHand();
   if (!highlight.rectangle && !highlight.picture) return;
 
   const Rect area = highlight.picture ? highlight.picture->WorldBounds() : highlight.rectangle->WorldRect();
@@ -87,6 +87,14 @@ void TutorialView::LateUpdate() {
   spriteMask->entity.SetPosition(centre);
   spriteMask->size = size;
   triggerButton->entity.SetSize(size + kTriggerSlack).SetPosition(centre);
+}
+
+// The hand hangs down and to the right of its fingertip, unless that would put it off the screen.
+void TutorialView::PlaceHand() const {
+  constexpr Vec2 kReach{70, 95};
+  const Vec2 tip = handRoot->SetPosition(handTarget->Position() + handOffset).LocalPosition();
+  const Rect screen = entity.LocalRect();
+  handRoot->SetLocalScale({tip.x + kReach.x > screen.max.x ? -1 : 1, tip.y - kReach.y < screen.min.y ? -1 : 1});
 }
 
 void TutorialView::OnDisable() { tween::Kill(*textBaseImage); }

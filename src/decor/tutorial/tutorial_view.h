@@ -58,6 +58,7 @@ class TutorialView : public Component {
   void Aim(const Highlight& target);
   void HideHints();
   void PopBubble();
+  void PlaceHand() const;
 
   Highlight highlight;
   Ref<Entity> handTarget;

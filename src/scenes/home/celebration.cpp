@@ -45,8 +45,8 @@ void AddPlaque(Entity& title) {
   Entity& plaque = title.AddChild("plaque").SetLocalScale(0.05);
   plaque.Add<SortingGroup>(Sorting{SortingLayer::Overlay, 0});
   Entity& light = plaque.AddChild("light");
-  ui::AddGlow(light, {}, 900, Rgb(0xfff0b0, 0.8));
-  ui::AddRays(light, {}, 820);
+  ui::AddGlow(light, {}, 900, Rgb(0xfffbe8, 0.85));
+  ui::AddRays(light, {}, 860, Rgb(0xfff6c8));
 
   std::vector<Track> tracks{{"light", Property::Scale, SpringUp(0)}, {"banner", Property::Scale, SpringUp(0.05)}};
   for (const int side : {-1, 1, 0}) {
@@ -117,7 +117,7 @@ ParticleSystem& AddConfettiCannon(Entity& group) {
 Entity& AddFinale(Entity& canvas) {
   Entity& finale = canvas.AddChild("finale").Stretch();
   ui::AddGlow(finale, {}, 1500, Rgb(0xfff3c4)).entity.name = "flash";
-  ui::AddIcon(finale, "ring", "fx/ring", {}, 1500).color = Rgb(0xfff3c4);
+  ui::AddIcon(finale, "ring", "home/ring", {}, 1500).color = Rgb(0xfff3c4);
   std::vector<Track> tracks{
       {"flash", Property::Alpha, {{0, 0}, {0.12, 1}, {1.3, 0, Ease::OutQuad}}},
       {"flash", Property::Scale, {{0, 0.5}, {0.4, 1.4, Ease::OutCubic}, {1.3, 1.4}, {1.31, 0}}},

@@ -68,7 +68,7 @@ Decor::SelectedItemInfoUIView& AddPriceBubble(Entity& canvas) {
 }
 
 Decor::VariantSelectingUIView& AddVariantPicker(Entity& canvas) {
-  Entity& object = canvas.AddChild("picker", {.size = {440, 128}});
+  Entity& object = canvas.AddChild("picker", {.size = {480, 128}});
   auto& view = object.Add<Decor::VariantSelectingUIView>();
   ui::AddPanel(object, "panel", {.size = {352, 128}});
   for (int index = 0; index < kVariantSlots; ++index) view.elements.emplace_back(AddVariantSlot(object, index));

@@ -29,9 +29,8 @@ Entity& AddBar(Entity& parent, const char* name, Vec2 edge, double height) {
 Character& AddSpeakerFigure(Entity& parent, Person person) {
   const bool right = person == Person::Theo;
   const Placement hips{.at = {right ? 300 : -300, 78}, .anchor = anchor::kBottom};
-  Character& figure = ui::AddCharacter(
-      parent, right ? "theo" : "maya", hips,
-      {.person = person, .scale = 0.92, .facesLeft = right, .expression = Character::Expression::Neutral});
+  Character& figure =
+      ui::AddCharacter(parent, right ? "theo" : "maya", hips, {.person = person, .scale = 0.92, .facesLeft = right});
   figure.entity.SetActive(false);
   return figure;
 }
@@ -58,7 +57,7 @@ void AddTextBox(Entity& parent, DialogueView& view) {
 
 Entity& AddTappingHand(Entity& parent) {
   Entity& root = parent.AddChild("hand");
-  ui::AddIcon(root, "ripple", "fx/ring", {}, 70);
+  ui::AddIcon(root, "ripple", "home/ring", {}, 70);
   ui::AddPivoted(root, "glove", "icons/hand").entity.SetLocalScale(0.85);
   const auto lifted = [&](double by) { return Curve{{0, by}, {0.3, 0, Ease::InQuad}, {0.45, 0}, {1, by}}; };
   root.Add<Animator>(AnimatorGraph{.clips = {{
