@@ -41,6 +41,8 @@ class BoardManager : public Component {
   static constexpr double slotoffset = 68;  ///< From one cell's centre to the next.
   static constexpr double MOVING_SLOT_TIME = 1;
   static constexpr double defaultMutekiTime = 0.4;  ///< How long a special that a match made cannot be hit.
+  static constexpr double kLiftedScale = 1.2;       ///< Of a region that turns or pulses.
+  static constexpr double kLiftTime = 0.24;
   static constexpr int width = kBoardWidth;
   static constexpr int height = kBoardHeight;
   static constexpr int kKeepColor = -1;
@@ -138,12 +140,26 @@ class BoardManager : public Component {
   void GenerateEmptyTile();
   void GenerateMilkTileRow(int row);
 
-  // Moving cells, digging and further boards
+  // Moving cells (regions/slot_moves.cpp)
 
-  /// Gives the time that the move takes.
+  /// Sends a cell to a position that must be free, and gives the time that the move takes.
   double MoveSlot(int fromX, int fromY, int targetX, int targetY, double movingTime, Ease easeType);
+  /// Ends a cell's move: it stands exactly at its coordinates, under the slot group.
+  void SeatSlot(Slot& cell) const;
+  /// Makes the cell a generator or not, as the board model says of its position.
+  void AlignGenerator(Slot& cell) const;
+  /// Walls belong to positions, so they must be taken off the cells before these move.
+  void PinWalls() const;
+  /// One pulse.
+  static Routine TweenScaleSlot(Ref<Entity> obj, Ease easeType);
+
+  // Scrolling and further boards (digging/dig_scroll.cpp, building/next_board.cpp)
+
+  bool IsDigBlock(int x, int y) const;
+  /// How many lines the farthest rubble lies from the edge at which lines come in.
   int SearchHighestDigBlock() const;
   bool DigCheckLineDataIndexEnd() const;
+  /// Scrolls one line, and on for as long as `GameMain::CheckDiggingCondition` holds.
   Routine ProcessDigMoveNextLine();
   Routine GoNextMapOrClear();
 
@@ -200,6 +216,23 @@ class BoardManager : public Component {
   void GenerateChips();
   void GeneratePowerups();
   Routine FitScreen();
+
+  /// Stops a cell that leaves the board from acting on the one that takes over its coordinates. It still shows.
+  static void RetireSlot(Slot& cell);
+  /// Destroys retired cells, and gives their pieces and effects back to the pools.
+  static void Discard(Entity& cells);
+  Routine MoveNextMap();
+
+  Routine ProcessDigBoard();
+  void DigExecuteForLoopContents(int x, int y);
+  static bool DigCheckRangeOut(int x, int y);
+  static void DigAddUpLineDataIndex();
+  Routine ProcessDigDestroySlot(BoardPosition grid);
+  void DigDestroySlotData(int x, int y);
+  Ref<Slot> DigCreateSlot(int x, int y);
+  void DigCreateBlock(int x, int y);
+  void DigCreateChip(int x, int y);
+  void DigCreatePowerups(int x, int y);
 
   Routine DelayedSlotCrush(double delay, CellHit hit);
   Routine ProcessFadeBoardOutline(bool isFadeIn);

@@ -13,6 +13,8 @@
 
 class CameraTargetDelegate;
 class MapData;
+class MapDataMovingSlot;
+class MapDataRotationSlot;
 class SweetFestival;
 enum class SpawnStringEffectType;
 namespace Match3 {
@@ -71,7 +73,7 @@ class GameMain : public Component {
   Sprite SpriteFilledMilk;
   Template TemplateTutorialOutlineEffect;
   Template TemplateTutorialGuideCursor;  ///< May be empty.
-  Template bonusCoinTemplate;  ///< Builds an object with a `ThrownBonusCoin`.
+  Template bonusCoinTemplate;            ///< Builds an object with a `ThrownBonusCoin`.
 
   // --- Busy counters and turns (game_main.cpp). `BusyHold` keeps a counter raised across waits. ---
 
@@ -215,12 +217,21 @@ class GameMain : public Component {
   int chameleonColorChanged = 0;
   double waitingTimeOfMoveBoard = 0.2;
 
+  struct FromToCoordinate {
+    int FromX, FromY, ToX, ToY;
+  };
+  /// The region's next move, the cells at its front first, so that none lands on one that has yet to leave.
+  static std::vector<FromToCoordinate> GetMovingPathEachSlot(const MapDataMovingSlot& movingSlot);
+
   Routine firstDyanmicBoard(double delayTime);
   Routine waitDynamicBoard(bool firstMove, double delayTime);
   Routine waitDynamicBoardCommon(bool moveBoardForce);
   Routine DoMoveRailBoard();
   Routine DoMoveBoard(bool firstMove);
   Routine DoRotationBoard(bool firstMove);
+  Routine DoRotationBoardEachBoard(std::shared_ptr<MapDataRotationSlot> rotationSlot, bool firstMove);
+  static Routine DoScaleMovingBoard(const MapDataMovingSlot& movingSlot);
+  static Routine DoScaleRotationBoard(const MapDataRotationSlot& rotationSlot);
   Routine DoMoveCrow();
   Routine DoShotPastryBag();
   Routine DoBreedingSlime();

@@ -34,7 +34,13 @@ Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
 
   const Ref<BoardManager> board = BoardManager::main;
   if (!moveBoardForce && !board->listRailStartSlot.empty()) co_await DoMoveRailBoard();
-  if (!board->boardData->listMovingSlot.empty()) co_await DoMoveBoard(moveBoardForce);
+  if (moveBoardForce && onFirstAction) {
+    RoutineHandle pulse;
+    for (const auto& region : board->boardData->listMovingSlot) pulse = StartRoutine(DoScaleMovingBoard(region));
+    co_await pulse;
+  } else if (!board->boardData->listMovingSlot.empty()) {
+    co_await DoMoveBoard(moveBoardForce);
+  }
   if (!board->boardData->listRotationSlot.empty()) co_await DoRotationBoard(moveBoardForce);
   if (!moveBoardForce && !board->listCrowBlock.empty()) co_await DoMoveCrow();
   SetBestMovesNull();

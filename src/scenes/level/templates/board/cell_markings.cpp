@@ -31,7 +31,17 @@ void CellMarkings::Start() {
   } else {
     MarkFall(*slot);
   }
-  MarkDuct(BoardManager::main->boardData->tunnel[slot->Position()]);
+  cell = slot;
+  markedAt = slot->Position();
+  MarkDuct(BoardManager::main->boardData->tunnel[markedAt]);
+}
+
+// In a square that turns, a duct belongs to the position and not to the cell.
+void CellMarkings::LateUpdate() {
+  if (!cell || cell->Position() == markedAt) return;
+  markedAt = cell->Position();
+  if (duct) duct->Destroy();
+  MarkDuct(BoardManager::main->boardData->tunnel[markedAt]);
 }
 
 void CellMarkings::MarkBelt(const Slot& slot) {
@@ -57,8 +67,8 @@ void CellMarkings::MarkDuct(int shape) {
   constexpr int kLastBend = 6;
   if (shape < 1 || shape > kLastBend) return;
   const bool bends = shape >= kFirstBend;
-  AddPicture(entity, "duct", bends ? "board/duct_bend" : "board/duct", order::kCover)
-      .SetLocalRotation(90 * (shape - (bends ? kFirstBend : 1)));
+  duct = AddPicture(entity, "duct", bends ? "board/duct_bend" : "board/duct", order::kCover)
+             .SetLocalRotation(90 * (shape - (bends ? kFirstBend : 1)));
 }
 
 void CellMarkings::MarkFall(const Slot& slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/board_position.h"
 #include "core/prelude.h"
 
 class Slot;
@@ -10,11 +11,16 @@ namespace looks {
 class CellMarkings : public Component {
  public:
   void Start() override;
+  void LateUpdate() override;
 
  private:
   void MarkBelt(const Slot& slot);
   void MarkDuct(int shape);
   void MarkFall(const Slot& slot);
+
+  Ref<Slot> cell;
+  BoardPosition markedAt;
+  Ref<Entity> duct;
 };
 
 /// A glowing gateway along the upper side of a cell.

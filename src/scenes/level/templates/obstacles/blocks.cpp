@@ -1,3 +1,4 @@
+#include "board/digging/dig.h"
 #include "board/model/board_enums.h"
 #include "scenes/level/templates/obstacles/wear.h"
 #include "scenes/level/templates/pieces/figures.h"
@@ -51,7 +52,7 @@ constexpr auto kRubbleKinds = std::to_array<RubbleKind>({
 });
 
 void BuildRubble(Entity& root, const RubbleKind& kind, int level) {
-  // TODO: add Dig with `level`, as `kind.weakest + (level - 1)`.
+  root.Add<Dig>(kind.weakest + (level - 1), level);
   AddBreakable(root, Levels("board/rubble", level), Matter::Chunks,
                {.colors = {Rgb(0xd9a875), Rgb(0xd0704e), Rgb(0xa9a6c4)}, .count = 10, .size = 22, .speed = 300});
   AddPicture(*root.Find("body"), "buried", kind.buried, order::kCover);
