@@ -31,6 +31,8 @@ class AdvertisementManager : public Component {
   void SetWaitAdsTime(int time) { waitFailTimeMax = time; }
 
   bool IsRewardedVideoAvailable() const;
+  /// A rewarded ad is showing, or its reward is about to be paid.
+  bool IsRewardUnsettled() const { return reward != Reward::None; }
   /// `sucessEvent` runs 0.2 s after the reward was earned, `failEvent` at once when no ad is loaded. When the ad is
   /// closed early or fails to show, only `unpaidEvent` runs. Nothing runs while an earlier ad is still unsettled.
   void ShowRewardedVideo(Action<> sucessEvent, Action<> failEvent = {}, Action<> unpaidEvent = {});

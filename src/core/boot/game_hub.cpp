@@ -6,10 +6,9 @@
 #include "core/tables/server_data_table.h"
 #include "core/text/custom_localization.h"
 #include "decor/rooms/room_data.h"
+#include "meta/quests/quest_utility.h"
 
-namespace {
-
-void BuildCurrentLevel() {
+void GameHub::BuildCurrentLevel() {
   try {
     MapData::main = std::make_shared<MapData>(PlayerData::current->match3Data.level);
   } catch (const LevelError&) {
@@ -17,8 +16,6 @@ void BuildCurrentLevel() {
     MapData::main = std::make_shared<MapData>();
   }
 }
-
-}  // namespace
 
 void GameHub::Init() { Model::Instance().Load(); }
 
@@ -32,4 +29,5 @@ void GameHub::InitGame() {
     AppTempData::watch_ads_reward_3moves_limit = 1;
   }
   CustomLocalization::SetLanguage(LanguageType::ENGLISH);
+  QuestUtility::BeginDay();
 }

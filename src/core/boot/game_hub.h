@@ -18,6 +18,8 @@ class GameHub : public DaxSingleton<GameHub> {
   /// The step from the start screen into the game: the data tables, the rooms' numbers, the player's level, the
   /// texts and the day's quests.
   void InitGame();
+  /// Makes the player's level `MapData::main`; a blank one when the tables refuse it.
+  static void BuildCurrentLevel();
 
   std::shared_ptr<RoomDataTable> roomDataTable;
   std::shared_ptr<LanguageFontTable> languageFontTable;

@@ -18,6 +18,11 @@ class PopupBase : public Component {
 
   /// Asks the popup system to close the top popup: what a close button does.
   void CloseInternal();
+  /// The same, even while it is still opening: for a popup whose work is done.
+  void CloseNow() {
+    canClose = true;
+    CloseInternal();
+  }
   /// Destroys the popup, or only hides it.
   void TerminateInternal(bool forceDestroying);
 

@@ -23,7 +23,8 @@ void IncreaseCurrentDay();
 
 /// A ladder of gems, one step for each ad.
 namespace FreeGemAdsUtility {
-constexpr std::array<int, 7> rewardCounts{2, 3, 4, 4, 5, 6, 20};
+constexpr int kStepCount = 7;
+constexpr std::array<int, kStepCount> rewardCounts{2, 3, 4, 4, 5, 6, 20};
 int GetRewardCounter();
 int GetCurrentRewardCount();
 void RewardCurrent();

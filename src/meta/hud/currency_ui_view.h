@@ -1,20 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/prelude.h"
+#include "meta/hud/second_ticker.h"
+
+enum class GlobalEventId;
 
 /// The home's bar of lives, gems and coins. It only shows the balances, as the event bus announces them.
 class CurrencyUIView : public Component {
  public:
   /// Where the three icons are, from the top left corner of the canvas.
-  static constexpr Vec2 kLivesIcon{34, -30};
+  static constexpr Vec2 kLivesIcon{32, -30};
   static constexpr Vec2 kGemIcon{195, -30};
-  static constexpr Vec2 kCoinIcon{345, -30};
+  static constexpr Vec2 kCoinIcon{357, -30};
 
   /// Counts what is shown up or down by `delta`, never below 0.
-  void PlayChangeCoinAnim(double duration, int delta) { coins.CountBy(*this, *coinText, delta, duration); }
-  void PlayChangeGemAnim(double duration, int delta) { gems.CountBy(*this, *gemText, delta, duration); }
+  void PlayChangeCoinAnim(double duration, int delta) { coins.CountBy(delta, duration); }
+  void PlayChangeGemAnim(double duration, int delta) { gems.CountBy(delta, duration); }
 
   void OnCoinClicked();
   void OnGemClicked();
@@ -37,18 +38,21 @@ class CurrencyUIView : public Component {
  private:
   /// A number on its way to a target. A new count takes over from a running one.
   struct Balance {
-    void CountTo(const Tracked& owner, Text& label, int value, double seconds);
-    void CountBy(const Tracked& owner, Text& label, int delta, double seconds);
-    void Show(Text& label, int value);
+    void Set(int value);
+    void CountTo(int value, double seconds);
+    void CountBy(int delta, double seconds);
+    void Show(int value);
 
+    Ref<Text> label;
     int shown = 0;
     int target = 0;
     Tween count;
   };
 
+  void Follow(Balance& balance, Text* label, GlobalEventId change, GlobalEventId animChange);
   void UpdateStamina();
 
   Balance coins;
   Balance gems;
-  std::int64_t tickedAt = 0;
+  SecondTicker ticker;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/prelude.h"
+#include "core/ui/ui_edge_snap_position.h"
 
 class CollectParticles;
 
@@ -21,7 +22,7 @@ class GemCounter : public Component {
   void CountUp(const Gain& gain, Action<> counted = {});
   bool IsCounting() const { return count.IsActive(); }
   /// Comes down from beyond the top edge.
-  Tween SlideIn(double seconds);
+  Tween SlideIn(double seconds) const;
 
   void Awake() override;
 
@@ -34,6 +35,6 @@ class GemCounter : public Component {
 
   Tween count;
   RoutineHandle clinking;
-  Vec2 restPosition;
+  UIEdgeSnapPosition edge;
   int shown = 0;
 };

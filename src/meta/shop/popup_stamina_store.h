@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "meta/hud/second_ticker.h"
 #include "meta/shop/trade_popup.h"
 
 /// Refills the lives for gems, or gives one for an ad. Either raises `AcceptEvent`.
@@ -26,5 +27,5 @@ class PopupStaminaStore : public TradePopup {
   void Tick();
   void GiveLives(int lives);
 
-  std::int64_t tickedAt = 0;
+  SecondTicker ticker;
 };

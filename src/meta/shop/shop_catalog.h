@@ -25,9 +25,6 @@ struct ShopCatalog {
   /// Throws with the product and the reason when the text is not a catalogue.
   static ShopCatalog Parse(std::string_view text);
 
-  /// All that is sold for money.
-  std::vector<const ShopProduct*> Products() const;
-
   std::vector<ShopProduct> bundles;
   std::vector<ShopProduct> gemPacks;
   std::vector<ShopProduct> piggyBanks;  ///< One for each level of the bank.

@@ -4,8 +4,11 @@
 #include "core/text/custom_localization.h"
 #include "decor/rooms/room_loader.h"
 #include "engine/ui/text.h"
+#include "meta/quests/quest_pool.h"
+#include "meta/quests/quest_utility.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/level/templates/goal_icons.h"
+#include "scenes/popups/prize_pictures.h"
 
 void FillHubTables(GameHub& hub) {
   hub.roomDataTable = Decor::LoadRoomTable();
@@ -24,4 +27,11 @@ void FillHubTables(GameHub& hub) {
                                  {CurrencyType::Gem, "icons/gem"},
                                  {CurrencyType::Star, "icons/star"},
                                  {CurrencyType::Ads, "icons/ad"}};
+
+  hub.rewardItemTable = MakeRewardItemTable();
+  hub.questPool = QuestPool::Load();
+  Model& model = Model::Instance();
+  model.recordLoaded.Add(hub,
+                         [&hub](PlayerData& record) { QuestUtility::RestoreQuests(record.questData, *hub.questPool); });
+  model.recordWriting.Add(hub, [](PlayerData& record) { QuestUtility::StoreQuests(record.questData); });
 }

@@ -15,7 +15,7 @@ struct PrizeGrid {
   Vec2 at;  ///< Its middle.
   double size = 56;
   Vec2 step{76, 76};
-  int columns = 8;
+  std::size_t columns = 8;
 };
 
 /// Every row is centred.
