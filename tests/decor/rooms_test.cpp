@@ -1,0 +1,131 @@
+#include "core/boot/remote_config.h"
+#include "decor/home_fixture.h"
+#include "decor/rooms/item_prices.h"
+#include "decor/rooms/room_loader.h"
+#include "engine/app/files.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/text.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+TEST(ItemPrices, FollowTheRoom) {
+  using enum CurrencyType;
+  const Driver run;
+  struct Case {
+    int room;
+    int index;
+    Currency written;
+    Currency charged;
+    bool switchesOn = true;
+  };
+  const std::vector<Case> cases{
+      {1, 7, {Coin, 900}, {Coin, 470}},         {1, 7, {Gem, 30}, {Coin, 470}},
+      {2, 5, {Gem, 30}, {Coin, 460}},           {2, 5, {Gem, 30}, {Gem, 30}, false},
+      {3, 3, {Coin, 900}, {Coin, 460}},         {3, 3, {Gem, 30}, {Gem, 30}},
+      {6, 0, {Coin, 1000}, {Coin, 550}},        {6, 0, {Coin, 1350}, {Coin, 550}},
+      {6, 0, {Coin, 449}, {Coin, 599}},         {9, 0, {Coin, 1299}, {Coin, 899}},
+      {10, 0, {Coin, 1500}, {Coin, 600}},       {14, 0, {Coin, 300}, {Coin, 550}},
+      {14, 0, {Coin, 1300}, {Coin, 450}},       {20, 0, {Coin, 800}, {Coin, 800}},
+      {6, 0, {Coin, 1000}, {Coin, 500}, false}, {6, 0, {Coin, 300}, {Coin, 400}, false},
+  };
+  for (const Case& price : cases) {
+    RemoteConfig::HighterPriceForDecorItems = RemoteConfig::SecondRoomDisableGemsPrice = price.switchesOn;
+    EXPECT_EQ(Decor::RewrittenPrice(price.written, price.index, price.room), price.charged)
+        << price.written.value << " in room " << price.room;
+  }
+}
+
+TEST(RoomFiles, AFaultNamesTheFileAndTheReason) {
+  const TemporaryFolder folder;
+  const auto load = [&] { Decor::LoadRoom(folder.Path()); };
+  EXPECT_THAT(load, testing::ThrowsMessage<std::runtime_error>(HasSubstr("room.json: there is no such file")));
+  ReplaceFile(folder.Path() / "room.json", R"({"background": []})");
+  EXPECT_THAT(load, testing::ThrowsMessage<std::runtime_error>(HasSubstr("'items' not found")));
+}
+
+using Rooms = Home;
+
+TEST_F(Rooms, TheViewFollowsTheWindow) {
+  Arrive(0);
+  for (const auto& [window, size] :
+       {std::pair{Vec2{1280, 720}, 32.8125}, {Vec2{1024, 768}, 35.0}, {Vec2{2520, 1080}, 25.0}}) {
+    game.GetEngine().Resize(window);
+    game.Step();
+    EXPECT_NEAR(Camera::Main()->orthographicSize, size, 1e-9);
+    EXPECT_TRUE(HomePlayer::IsHudShown());
+  }
+}
+
+TEST_F(Rooms, EditModeRestylesBoughtItemsAndExplainsTheOthers) {
+  Arrive(3);
+  ASSERT_TRUE(game.TapNamed("hud/edit"));
+  game.Run(0.4);
+  ASSERT_TRUE(game.TapNamed("edit_rug"));
+  EXPECT_EQ(GameDriver::ToastText(), "Continue to decorate the room to unlock Rug");
+
+  ASSERT_TRUE(game.TapNamed("edit_sofa"));
+  game.Run(0.4);
+  ASSERT_TRUE(player.Try(1) && player.Apply());
+  EXPECT_EQ(StoredItems().at(2).variantIndex, 1);
+  InterruptWithPopup();
+  EXPECT_FALSE(HomePlayer::IsHudShown());
+  EXPECT_THAT(HomePlayer::OfferedIds(), IsEmpty());
+
+  ASSERT_TRUE(game.TapNamed("edit_mode/done"));
+  game.Run(0.4);
+  EXPECT_TRUE(HomePlayer::IsHudShown());
+  EXPECT_THAT(HomePlayer::OfferedIds(), SizeIs(4));
+}
+
+TEST_F(Rooms, TheRoomPageOffersOnlyOpenRooms) {
+  Arrive(3);
+  ASSERT_TRUE(game.TapNamed("hud/rooms"));
+  EXPECT_EQ(Driver::FindNamed("page1/room/face/count").at(0)->GetInChildren<Text>()->GetText(), "3/16");
+  game.Drag({900, 400}, {500, 400});
+  game.Run(0.5);
+  EXPECT_THAT(Driver::FindNamed("room_page/enter"), IsEmpty());
+
+  ASSERT_TRUE(game.TapNamed("page1/room") && game.TapNamed("room_page/enter"));
+  EXPECT_FALSE(LoadSceneUtility::IsLoading());
+  game.Run(0.4);
+  EXPECT_TRUE(HomePlayer::IsHudShown());
+}
+
+TEST_F(Rooms, ASaveOnTheWayToAnotherRoomKeepsTheRoomsApart) {
+  Arrive(3);
+  GameDriver::Record().homeDesignData.SetUnlockRoom(2);
+  ASSERT_TRUE(game.TapNamed("hud/rooms") && game.TapNamed("page2/room") && game.TapNamed("room_page/enter"));
+  ASSERT_TRUE(LoadSceneUtility::IsLoading());
+  ComeBack(Driver::Ending::Quit);
+  EXPECT_EQ(GameDriver::Record().homeDesignData.currentRoomId, 2);
+  EXPECT_THAT(StoredItems(1), SizeIs(3));
+  EXPECT_THAT(StoredItems(2), IsEmpty());
+}
+
+class EveryRoom : public Home, public testing::WithParamInterface<int> {};
+
+// The last icon on offer is taken each time, which strays furthest from the order of the file.
+TEST_P(EveryRoom, CanBeFinishedByTapping) {
+  const int room = GetParam();
+  game.ReachHome([room](PlayerData& record) {
+    HomePlayer::Furnish(record, room, 0);
+    record.cointCount = record.gemCount = 100'000;
+  });
+  for (int left = HomePlayer::ItemCountOf(room); left > 0; --left) {
+    ASSERT_EQ(GameDriver::Record().homeDesignData.GetUnlockedRoomData(room + 1), nullptr);
+    ASSERT_THAT(HomePlayer::OfferedIds(), testing::Not(IsEmpty()));
+    const std::string id = HomePlayer::OfferedIds().back();
+    ASSERT_TRUE(player.Buy(id)) << id;
+    ASSERT_TRUE(Data(id).unlocked) << id;
+  }
+  const auto roomCount = static_cast<int>(Decor::LoadRoomTable()->data.size());
+  EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData, SizeIs(std::min(room + 1, roomCount)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryRoom, testing::Range(1, 7));
+
+}  // namespace
