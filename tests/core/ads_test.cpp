@@ -63,9 +63,10 @@ TEST_F(Ads, AnInterstitialThatCannotShowStillLetsItsCallerGoOnOnce) {
     std::vector<std::string> heard;
     const char* event;
   };
-  for (const auto& [fault, expected, event] : {Case{&Faults::adStartFails, {"close", "fail"}, "Interstitial_manager_not_ready"},
-                                               {&Faults::noAdFill, {"close", "fail"}, "Interstitial_not_available"},
-                                               {&Faults::adDisplayFails, {"fail", "close"}, nullptr}}) {
+  for (const auto& [fault, expected, event] :
+       {Case{&Faults::adStartFails, {"close", "fail"}, "Interstitial_manager_not_ready"},
+        {&Faults::noAdFill, {"close", "fail"}, "Interstitial_not_available"},
+        {&Faults::adDisplayFails, {"fail", "close"}, nullptr}}) {
     game.Faults() = {};
     game.Faults().*fault = true;
     game.Restart();
@@ -80,7 +81,8 @@ TEST_F(Ads, AnInterstitialThatCannotShowStillLetsItsCallerGoOnOnce) {
 TEST_F(Ads, FailedLoadsWaitLongerEachTimeUpToTheCap) {
   const LogCapture log;
   const auto failures = [&] {
-    return std::ranges::count_if(log.lines, [](const auto& line) { return line.starts_with("ADS. InterstitialAd load failed"); });
+    return std::ranges::count_if(log.lines,
+                                 [](const auto& line) { return line.starts_with("ADS. InterstitialAd load failed"); });
   };
   game.Faults().noAdFill = true;
   Manager().SetWaitAdsTime(30);

@@ -155,7 +155,8 @@ TEST_F(PlayerRecord, LivesComeBackByTheClockAndNeverGoBelowZero) {
     int lives;
     int remaining;
   };
-  for (const auto& [later, lives, remaining] : {Case{2000s, 4, 1600}, {3600s, 5, 0}, {-100s, 3, 1900}, {-24h, 0, 1800}}) {
+  for (const auto& [later, lives, remaining] :
+       {Case{2000s, 4, 1600}, {3600s, 5, 0}, {-100s, 3, 1900}, {-24h, 0, 1800}}) {
     Stamina stamina{.count = 5};
     stamina.Add(-2);
     Clock::Jump(later);
@@ -187,10 +188,17 @@ TEST_F(PlayerRecord, RewardsReachTheirCountsAndSaturate) {
   std::vector<int> gemChanges;
   GlobalEventObserver::ChangeGemEvent.Add(kNoOwner, [&](int change) { gemChanges.push_back(change); });
   record.GiveReward({.DisableAds = true,
-                     .RewardItems = {{CurrencyCoin, INT_MAX}, {CurrencyGem, 5}, {CurrencyStamina, INT_MAX},
-                                     {StartBoosterMove, -9}, {StartBoosterRocket, 1}, {StartBoosterBomb, INT_MAX},
-                                     {IngameBoosterHammer, 1}, {IngameBoosterCandyPack, 2}, {IngameBoosterShuffle, 3},
-                                     {IngameBoosterHRocket, 4}, {IngameBoosterVRocket, 5}}});
+                     .RewardItems = {{CurrencyCoin, INT_MAX},
+                                     {CurrencyGem, 5},
+                                     {CurrencyStamina, INT_MAX},
+                                     {StartBoosterMove, -9},
+                                     {StartBoosterRocket, 1},
+                                     {StartBoosterBomb, INT_MAX},
+                                     {IngameBoosterHammer, 1},
+                                     {IngameBoosterCandyPack, 2},
+                                     {IngameBoosterShuffle, 3},
+                                     {IngameBoosterHRocket, 4},
+                                     {IngameBoosterVRocket, 5}}});
   record.AddGem(-10);
   EXPECT_TRUE(record.noAds);
   EXPECT_EQ(record.cointCount, INT_MAX);

@@ -1,8 +1,9 @@
+#include "core/popup/popup_system.h"
+
 #include <gmock/gmock.h>
 
 #include "core/popup/background_effects.h"
 #include "core/popup/popup_lite_message.h"
-#include "core/popup/popup_system.h"
 #include "engine/audio/sounds.h"
 #include "playtest/driver/game_driver.h"
 #include "scenes/ui/kit.h"

@@ -14,9 +14,8 @@ constexpr std::string_view kBlanks = " \t\r\n";
 }  // namespace
 
 Malformed::Malformed(std::string_view text, std::string_view problem)
-    : std::runtime_error(
-          fmt::format("\"{}{}\" {}", text.substr(0, kLongestQuote), text.size() > kLongestQuote ? "..." : "", problem)) {
-}
+    : std::runtime_error(fmt::format("\"{}{}\" {}", text.substr(0, kLongestQuote),
+                                     text.size() > kLongestQuote ? "..." : "", problem)) {}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;

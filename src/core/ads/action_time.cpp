@@ -26,7 +26,8 @@ double StringToDouble(const std::string& target) {
 }  // namespace
 
 bool IsActionAvailable(const std::string& action, int time, bool availableFirstTime) {
-  if (KeyValueStore::HasKey(KeyOf(action))) return Utils::TruncateToInt(GetCurrentTime() - GetActionTime(action)) >= time;
+  if (KeyValueStore::HasKey(KeyOf(action)))
+    return Utils::TruncateToInt(GetCurrentTime() - GetActionTime(action)) >= time;
   if (!availableFirstTime) SetActionTime(action);
   return availableFirstTime;
 }

@@ -97,7 +97,8 @@ void LogAdRevenue(const AdRevenueData& revenueData) {
   try {
     LogToFirstAnalytics(revenueData);
     LogToSecondAnalytics(revenueData);
-    Note(Log::Level::Debug, fmt::format("{} {} from {}", revenueData.value, revenueData.currency, revenueData.adFormat));
+    Note(Log::Level::Debug,
+         fmt::format("{} {} from {}", revenueData.value, revenueData.currency, revenueData.adFormat));
   } catch (const std::exception& error) {
     Note(Log::Level::Error, fmt::format("Error in LogAdRevenue: {}", error.what()));
   }
@@ -106,8 +107,14 @@ void LogAdRevenue(const AdRevenueData& revenueData) {
 services::AdType MapToAdType(const std::string& adFormat) {
   using enum services::AdType;
   constexpr std::pair<const char*, services::AdType> kTypes[] = {
-      {"", Interstitial},  {"interstitial", Interstitial}, {"app_open", Interstitial},        {"app_open_ad", Interstitial},
-      {"banner", Banner},  {"rewarded", RewardedVideo},    {"rewarded_video", RewardedVideo}, {"rewarded_interstitial", RewardedVideo},
+      {"", Interstitial},
+      {"interstitial", Interstitial},
+      {"app_open", Interstitial},
+      {"app_open_ad", Interstitial},
+      {"banner", Banner},
+      {"rewarded", RewardedVideo},
+      {"rewarded_video", RewardedVideo},
+      {"rewarded_interstitial", RewardedVideo},
   };
   for (const auto& [format, type] : kTypes) {
     if (Utils::LowerCase(adFormat) == format) return type;

@@ -16,7 +16,9 @@ void LoadSceneClosingPopups(const std::string& sceneName, Action<> postLoadActio
 
 void ReloadCurrentScene() { LoadScene(Scenes::ActiveName()); }
 
-std::string CurrentSceneName() { return LoadSceneManager::instance ? LoadSceneManager::instance->currentSceneName : ""; }
+std::string CurrentSceneName() {
+  return LoadSceneManager::instance ? LoadSceneManager::instance->currentSceneName : "";
+}
 
 bool IsLoading() {
   return LoadSceneManager::instance && LoadSceneManager::instance->loadingScreenController->entity.ActiveSelf();

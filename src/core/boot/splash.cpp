@@ -15,7 +15,8 @@ void ZoomAppear::Awake() {
 
 void ZoomAppear::Start() {
   // The exponent is what eases; a straight run from so large a scale would fill the screen until its last frames.
-  tween::Value(entity, 1, 0, zoomSeconds, [this](double exponent) { entity.SetLocalScale(std::pow(kStartScale, exponent)); })
+  tween::Value(entity, 1, 0, zoomSeconds,
+               [this](double exponent) { entity.SetLocalScale(std::pow(kStartScale, exponent)); })
       .SetEase(Ease::OutQuart)
       .SetDelay(delay)
       .OnComplete(this, [this] { group->blocksPointer = true; });

@@ -15,7 +15,8 @@ class BlockingImage : public PointerTarget {
   Action<> PointerDownAction;
 };
 
-/// What is done to the scene behind a popup. Its object is kept just behind the top popup when it is that one's sibling.
+/// What is done to the scene behind a popup. Its object is kept just behind the top popup when it is that one's
+/// sibling.
 class PopupBackgroundEffect : public Component {
  public:
   virtual void SetActive(bool flag) = 0;

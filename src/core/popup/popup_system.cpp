@@ -87,8 +87,8 @@ Ref<PopupBase> PopupSystem::Open(const PopupOpenBuilder& builder) {
     if (builder.type != PopupType::None) Failures::Report(fmt::format("{} has no template", NameOf(builder.type)));
     return {};
   }
-  Entity& object =
-      Entity::Instantiate(NameOf(builder.type), [&](Entity& root) { layout->second(root.Stretch()); }, rootTransform);
+  Entity& object = Entity::Instantiate(
+      NameOf(builder.type), [&](Entity& root) { layout->second(root.Stretch()); }, rootTransform);
   const Ref<PopupBase> popup = object.Get<PopupBase>();
   if (!popup) {
     Failures::Report(fmt::format("the template of {} has no popup component", object.name));
@@ -124,7 +124,8 @@ void PopupSystem::MakeWay(CurrentPopupBehaviour behaviour) {
 }
 
 void PopupSystem::Reveal(Ref<PopupBase> popup) {
-  const auto entry = std::ranges::find(popupInfoStack, popup.Get(), [](const auto& info) { return info.instance.Get(); });
+  const auto entry =
+      std::ranges::find(popupInfoStack, popup.Get(), [](const auto& info) { return info.instance.Get(); });
   if (!popup || entry == popupInfoStack.end()) return;  // It was closed during its delay.
   entry->isDelayed = false;
   if (entry->isHidden) return;
@@ -202,7 +203,9 @@ void PopupSystem::SetBackBlockerPressedEventOfCurrentPopup(Action<> action) {
 
 void PopupSystem::OnPopupTerminate() {
   // A popup that ended by itself, not through the stack, would otherwise block the screen for good.
-  const auto hasEnded = [](const PopupInfo& info) { return !info.instance || info.instance->entity.IsBeingDestroyed(); };
+  const auto hasEnded = [](const PopupInfo& info) {
+    return !info.instance || info.instance->entity.IsBeingDestroyed();
+  };
   if (std::erase_if(popupInfoStack, hasEnded) > 0 && popupInfoStack.empty()) ForceBackgroundEffectActive(false);
   PlaceBackBlocker();
 }

@@ -20,9 +20,7 @@ std::optional<std::string> Attempt(const char* operation, const std::function<st
 
 }  // namespace
 
-std::string EncryptString(std::string_view toEncrypt) {
-  return cipher::ToBase64(EncryptBytes(toEncrypt).value_or(""));
-}
+std::string EncryptString(std::string_view toEncrypt) { return cipher::ToBase64(EncryptBytes(toEncrypt).value_or("")); }
 
 std::optional<std::string> DecryptString(std::string_view toDecrypt) {
   // Command-line tools break Base64 into lines.

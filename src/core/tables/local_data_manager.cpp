@@ -60,13 +60,32 @@ std::string RemoveFileNameExtension(std::string_view fileName) {
 }  // namespace LocalDataManager
 
 const char* LocalDataString::GetString(int index) {
-  static constexpr std::array kKeys{
-      "OCC_TokenCount", "OCC_EnterDungeon", "OCC_LastDungeonOpenTime", "OCC_ID", "OCC_DidAnyBoosterUse",
-      "OCC_DidUseRetryChance", "OCC_IsClearOneCoinChallenge", "OCC_IsOpeningDungeon", "OCC_CurrentLevel",
-      "OCC_DungeonOpenCount", "OCC_FirstGetTokenTime", "OCC_TokenCountSwitch", "OCC_LevelCountForTokenTime",
-      "OCC_DungeonLevelFailCount", "OCC_DungeonLevelPlayCount", "OCC_ClearCountPerDungeonLevel",
-      "OCC_FailCountPerDungeonLevel", "OCC_MidRewardCountInDungeon", "OCC_MidRewardCountInEvent",
-      "OCC_MidRewardFailedCount", "AbnormalTermination", "IsDecreasingLife", "IsResetOneCoinChallenge",
-      "LastPlayedGid", "LastQuestResetTime", "HowManyTimesInAWeekResetQuest", "LastResetQuestCountTime"};
+  static constexpr std::array kKeys{"OCC_TokenCount",
+                                    "OCC_EnterDungeon",
+                                    "OCC_LastDungeonOpenTime",
+                                    "OCC_ID",
+                                    "OCC_DidAnyBoosterUse",
+                                    "OCC_DidUseRetryChance",
+                                    "OCC_IsClearOneCoinChallenge",
+                                    "OCC_IsOpeningDungeon",
+                                    "OCC_CurrentLevel",
+                                    "OCC_DungeonOpenCount",
+                                    "OCC_FirstGetTokenTime",
+                                    "OCC_TokenCountSwitch",
+                                    "OCC_LevelCountForTokenTime",
+                                    "OCC_DungeonLevelFailCount",
+                                    "OCC_DungeonLevelPlayCount",
+                                    "OCC_ClearCountPerDungeonLevel",
+                                    "OCC_FailCountPerDungeonLevel",
+                                    "OCC_MidRewardCountInDungeon",
+                                    "OCC_MidRewardCountInEvent",
+                                    "OCC_MidRewardFailedCount",
+                                    "AbnormalTermination",
+                                    "IsDecreasingLife",
+                                    "IsResetOneCoinChallenge",
+                                    "LastPlayedGid",
+                                    "LastQuestResetTime",
+                                    "HowManyTimesInAWeekResetQuest",
+                                    "LastResetQuestCountTime"};
   return kKeys.at(static_cast<std::size_t>(index));
 }

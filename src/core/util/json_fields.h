@@ -19,12 +19,12 @@ struct JsonFields;
 #define JSON_FIELDS_VISIT(member) visit(#member, record.member);
 
 /// Lists a struct's stored members, in the order in which they are written. Use it outside any namespace.
-#define JSON_FIELDS(Record, ...)                                                      \
-  template <>                                                                         \
-  struct JsonFields<Record> {                                                         \
-    static void Visit(auto& record, auto&& visit) {                                   \
-      NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_FIELDS_VISIT, __VA_ARGS__))       \
-    }                                                                                 \
+#define JSON_FIELDS(Record, ...)                                                \
+  template <>                                                                   \
+  struct JsonFields<Record> {                                                   \
+    static void Visit(auto& record, auto&& visit) {                             \
+      NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_FIELDS_VISIT, __VA_ARGS__)) \
+    }                                                                           \
   }
 
 namespace json_fields {

@@ -56,10 +56,12 @@ Entity& AddPoster(Entity& root, const Campaign& campaign) {
   ui::AddRays(poster, {130, 92}, 400, ui::kCream.WithAlpha(0.55));
   ui::Bob(ui::AddIcon(poster, "picture", campaign.picture, {130, 92}, 200).entity);
   ui::AddTwinkles(poster, {130, 92}, {340, 200}, 7);
-  ui::AddText(poster, "headline", ui::Localized(campaign.key), ui::NumberStyle(42), {.at = {130, -48}, .size = {560, 56}});
+  ui::AddText(poster, "headline", ui::Localized(campaign.key), ui::NumberStyle(42),
+              {.at = {130, -48}, .size = {560, 56}});
   TextStyle body = ui::OutlinedStyle(22);
   body.wrap = true;
-  ui::AddText(poster, "body", ui::Localized(std::string(campaign.key) + "_body"), body, {.at = {130, -112}, .size = {520, 66}});
+  ui::AddText(poster, "body", ui::Localized(std::string(campaign.key) + "_body"), body,
+              {.at = {130, -112}, .size = {520, 66}});
 
   const ui::CharacterLook look{
       .person = campaign.presenter, .scale = 1.12, .expression = Character::Expression::Happy, .wavesWhenShown = true};
@@ -75,14 +77,19 @@ void BuildHouseAd(Entity& root, services::local::Answer answer, AdKind kind, int
   ad.kind = kind;
   ad.left = SecondsOf(kind);
 
-  Entity& mark = ui::AddImage(root, "mark", "ui/pill_dark", {.at = {80, -36}, .size = {120, 30}, .anchor = anchor::kTopLeft}).entity;
+  Entity& mark =
+      ui::AddImage(root, "mark", "ui/pill_dark", {.at = {80, -36}, .size = {120, 30}, .anchor = anchor::kTopLeft})
+          .entity;
   ui::AddText(mark, "text", ui::Localized("house_ad_mark"), {.size = 16}, {.size = {104, 24}});
   const Placement corner{.at = {-76, -38}, .size = {400, 32}, .anchor = anchor::kTopRight, .pivot = anchor::kRight};
-  ad.status = ui::AddText(root, "status", "", ui::OutlinedStyle(20, ui::kPlum, Align::Right), corner).entity.Add<LocalizationText>();
+  ad.status = ui::AddText(root, "status", "", ui::OutlinedStyle(20, ui::kPlum, Align::Right), corner)
+                  .entity.Add<LocalizationText>();
 
   const Vec2 foot{130, -200};
   ad.progress = ui::AddProgressBar(poster, "progress", {.at = foot, .size = {360, 26}}).fill;
-  Button& proceed = *ui::AddButton(poster, "continue", {.at = foot, .size = {240, 64}}, {.label = ui::Localized("house_ad_continue")}).button;
+  Button& proceed =
+      *ui::AddButton(poster, "continue", {.at = foot, .size = {240, 64}}, {.label = ui::Localized("house_ad_continue")})
+           .button;
   ad.AnswerOn(proceed, true);
   ad.proceed = proceed.entity;
   ad.proceed->SetActive(false);

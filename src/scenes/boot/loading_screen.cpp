@@ -21,7 +21,8 @@ constexpr Tip kTips[] = {
 Entity& AddTip(Entity& card, const Tip& tip) {
   Entity& object = card.AddChild(tip.key).Stretch();
   ui::Bob(ui::AddIcon(object, "picture", tip.picture, {-226, 0}, 84).entity, 3, 1.4);
-  ui::AddText(object, "text", ui::Localized(tip.key), ui::BodyStyle(22, Align::Left), {.at = {58, 0}, .size = {440, 96}});
+  ui::AddText(object, "text", ui::Localized(tip.key), ui::BodyStyle(22, Align::Left),
+              {.at = {58, 0}, .size = {440, 96}});
   return object;
 }
 
@@ -42,7 +43,8 @@ void BuildLoadingScreen(Entity& root) {
   ui::AddInset(card, "frame", {.at = {-226, 0}, .size = {104, 98}});
   for (const Tip& tip : kTips) loading.tipPack.emplace_back(AddTip(card, tip));
 
-  loading.fillImg = ui::AddProgressBar(screen, "bar", {.at = {0, 52}, .size = {520, 34}, .anchor = anchor::kBottom}).fill;
+  loading.fillImg =
+      ui::AddProgressBar(screen, "bar", {.at = {0, 52}, .size = {520, 34}, .anchor = anchor::kBottom}).fill;
   loading.textLoading = ui::AddText(screen, "loading", ui::Localized("loading_text"), ui::OutlinedStyle(20),
                                     {.at = {0, 52}, .size = {400, 30}, .anchor = anchor::kBottom});
 }

@@ -30,7 +30,8 @@ Entity& AddQuestion(Entity& root, Answer answer, const char* titleKey, Vec2 size
   auto& sheet = root.Add<Sheet>(panel, std::move(answer));
   const auto add = [&](Choice choice, double x, Tone tone) -> Button& {
     const Placement placement{.at = {x, 62}, .size = {220, 62}, .anchor = anchor::kBottom};
-    return *ui::AddButton(panel, choice.name, placement, {.tone = tone, .label = Localized(choice.key), .textSize = 25}).button;
+    return *ui::AddButton(panel, choice.name, placement, {.tone = tone, .label = Localized(choice.key), .textSize = 25})
+                .button;
   };
   sheet.AnswerOn(add(no, -120, Tone::Blue), false);
   sheet.AnswerOn(add(yes, 120, Tone::Green), true);
@@ -41,7 +42,8 @@ void BuildConsentForm(Entity& root, Answer answer) {
   Entity& panel = AddQuestion(root, std::move(answer), "consent_title", {640, 400}, {"refuse", "consent_refuse"},
                               {"accept", "consent_accept"});
   ui::AddPortrait(panel, ui::Person::Maya, {-222, 56}, 124);
-  ui::AddText(panel, "body", Localized("consent_body"), ui::BodyStyle(20, Align::Left), {.at = {72, 54}, .size = {420, 190}});
+  ui::AddText(panel, "body", Localized("consent_body"), ui::BodyStyle(20, Align::Left),
+              {.at = {72, 54}, .size = {420, 190}});
   AddPolicyLinks(panel, -70);
 }
 
@@ -62,13 +64,18 @@ void BuildServiceSheets(Entity& root) {
   root.Add<PreventDestroyingOnLoad>();
   Entity& canvas = ui::AddCanvas(root, view_layer::kServices).entity;
   const auto open = [&canvas](const char* name, const Template& build) {
-    Entity::Instantiate(name, [&](Entity& sheet) { sheet.Stretch().Add<InputShield>(); build(sheet); }, &canvas);
+    Entity::Instantiate(
+        name,
+        [&](Entity& sheet) {
+          sheet.Stretch().Add<InputShield>();
+          build(sheet);
+        },
+        &canvas);
   };
 
   auto& sheets = services::local::Sheets::Current();
-  sheets.consentForm = {canvas, [open](Answer answer) {
-                          open("consent_form", [&](Entity& sheet) { BuildConsentForm(sheet, answer); });
-                        }};
+  sheets.consentForm = {
+      canvas, [open](Answer answer) { open("consent_form", [&](Entity& sheet) { BuildConsentForm(sheet, answer); }); }};
   sheets.purchase = {canvas, [open](Answer answer, const std::string& title, const std::string& price) {
                        open("store_sheet", [&](Entity& sheet) { BuildStoreSheet(sheet, answer, title, price); });
                      }};

@@ -16,7 +16,8 @@ using ui::Tone;
 template <class Slide>
 void AddArrival(Entity& screen, const char* name, ui::Person person, double unit) {
   Entity& track = screen.AddChild(name, {.anchor = anchor::kBottom}).SetLocalScale({unit, std::abs(unit)});
-  const ui::CharacterLook look{.person = person, .scale = 1 / std::abs(unit), .expression = Character::Expression::Happy};
+  const ui::CharacterLook look{
+      .person = person, .scale = 1 / std::abs(unit), .expression = Character::Expression::Happy};
   Character& character = ui::AddCharacter(track, "figure", {}, look);
   const auto& slide = character.entity.Add<Slide>();
   tween::Delay(character, slide.delay + slide.duration, [&character] { character.Wave(); });

@@ -29,7 +29,8 @@ class FileRemoteConfiguration : public RemoteConfiguration, public Tracked {
 
   void Fetch(Action<> done) override {
     App::Post({this, [this, done] {
-                 lastFetch.unixTime = std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()).time_since_epoch().count();
+                 lastFetch.unixTime =
+                     std::chrono::floor<std::chrono::seconds>(Clock::UtcNow()).time_since_epoch().count();
                  try {
                    fetched = ReadValues();
                    lastFetch.failure.reset();
