@@ -17,7 +17,6 @@ class CandyFactory;
 class Crow;
 class GreenSlimeParent;
 class MilkCarton;
-class NumberChocolateBlock;
 class PastryBag;
 class Wall;
 
@@ -130,10 +129,12 @@ class BoardManager : public Component {
   void DrawTutorialOutlineEffect();
   void RemoveTutorialOutlineEffect();
 
-  // Walls, rails, gates and the layers of the goal modes
+  // Walls, rails, gates and the layers of the goal modes (building/)
 
   /// Links every cell anew and cuts the links again at walls and tunnels.
   void RefreshNearSlots();
+  void RefreshWall();
+  void RefreshTunnelWall();
   Side GetGateDirection(int gateX, int gateY) const;
   void StartEffectFerrowGateFillMilk(bool isEnterGate);
   void GenerateJellyFirst();
@@ -190,7 +191,6 @@ class BoardManager : public Component {
   std::vector<Ref<PastryBag>> listPastryBag;
   std::vector<Ref<GreenSlimeParent>> listSlime;
   std::vector<Ref<MilkCarton>> listMilkCarton;
-  std::vector<Ref<NumberChocolateBlock>> listNumberChocolate;
   std::vector<Ref<Entity>> listCowBell;
   std::vector<Ref<Wall>> listWall;
   std::vector<Ref<Slot>> listRailStartSlot;
@@ -213,8 +213,17 @@ class BoardManager : public Component {
   void GenerateSlots();
   void GenerateSlot(BoardPosition cell);
   void GenerateBlocks();
+  void SetYarnBlocks();
+  void GenerateWalls();
+  void GenerateDropWalls();
   void GenerateChips();
   void GeneratePowerups();
+  void SetRailSlot();
+  void GenerateGoalLayers();
+  void GenerateFerrowGate();
+  void GenerateJelly();
+  void GenerateMilkTileFirst();
+  void GenerateRescueGingerMan();
   Routine FitScreen();
 
   /// Stops a cell that leaves the board from acting on the one that takes over its coordinates. It still shows.

@@ -210,6 +210,8 @@ class GameMain : public Component {
 
   bool isFirstBoardSetting = false;
   bool canMakeChocolateJail = false;
+  bool isMagicHammerUsing = false;  ///< From the hammer's selection to its end, when its hit stuns nothing.
+  int boardHolds = 0;               ///< How many `BoardHold`s there are.
   bool canBombCandyFactory = false;
   bool completeBombCandyFactory = true;
   int ObsPauseTurnCount = 0;

@@ -31,6 +31,7 @@ Routine GameMain::waitDynamicBoard(bool firstMove, double delayTime) {
 Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
   while (!completeBombCandyFactory) co_await NextFrame();
   if (isConnectedFerrow || isGameResult) co_return;
+  co_await DoBombCandyFactory();
 
   const Ref<BoardManager> board = BoardManager::main;
   if (!moveBoardForce && !board->listRailStartSlot.empty()) co_await DoMoveRailBoard();
@@ -43,5 +44,7 @@ Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
   }
   if (!board->boardData->listRotationSlot.empty()) co_await DoRotationBoard(moveBoardForce);
   if (!moveBoardForce && !board->listCrowBlock.empty()) co_await DoMoveCrow();
+  // The matches that these moves brought about may have filled further factories.
+  co_await DoBombCandyFactory();
   SetBestMovesNull();
 }

@@ -19,8 +19,14 @@ void BoardManager::CreateBoard() {
 
   GenerateSlots();
   GenerateBlocks();
+  SetYarnBlocks();
+  RefreshTunnelWall();
+  GenerateWalls();
+  GenerateDropWalls();
   GenerateChips();
   GeneratePowerups();
+  SetRailSlot();
+  GenerateGoalLayers();
   DrawTutorialOutlineEffect();
 
   GameMain::main->SetEnabled(true);
@@ -49,7 +55,12 @@ void BoardManager::GenerateBlocks() {
   listCandyFactory.clear();
   listPastryBag.clear();
   listSlime.clear();
+  listMilkCarton.clear();
   remainRescueFriendInBoard = 0;
+  for (const Ref<Slot>& cell : AllSlots()) {
+    const BoardPosition at = cell->Position();
+    CompatibleCreateBlock(at.x, at.y, boardData->blocks[at], boardData->param1[at], boardData->param2[at]);
+  }
   SlotGravity::Reshading();
 }
 

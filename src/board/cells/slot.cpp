@@ -39,6 +39,7 @@ void Slot::HashState(Hasher& hasher) const {
 void Slot::Initialize() {
   if (initialized) return;
   LinkNeighbours();
+  GenerateMilkLayer();
   isPausingGravity = false;
   initialized = true;
 }

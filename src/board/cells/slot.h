@@ -87,7 +87,12 @@ class Slot : public Component {
   /// Does nothing outside jelly levels, on a rail or on a painted cell.
   void PaintJelly(bool decreaseCollect = true);
   void PaintJellyFirst();
-  void FillMilkTile();
+  /// A tile that only shows with `jellyModeTileTestLogicIndex`.
+  void GenerateEmptyLayer();
+  void EnableEmptyLayer() const;
+  void DisableEmptyLayer() const;
+  void FillMilkTile() const;
+  /// The road's milk flows in from every full neighbour from which it has not come yet.
   void FillMilk();
   bool IsEnableContinuousDiagonalFill() const { return fillMilkFrameCount > 0; }
 
@@ -118,6 +123,7 @@ class Slot : public Component {
   Ref<RockCandy> rockCandy;
   Ref<SpriteRenderer> JellyLayer;
   Ref<SpriteRenderer> MilkLayer;
+  Ref<SpriteRenderer> EmptyLayer;
   bool IsPaintedJelly = false;
   bool isFillSweet = false;    ///< The road's milk has started to flow in.
   bool IsFilledSweet = false;  ///< It has filled the cell.
@@ -126,6 +132,8 @@ class Slot : public Component {
 
   /// False while a jelly level paints its first jelly; the board takes no input until then.
   static inline bool& isFirstJellyComplete = RunStatic(false);
+  /// The look, 1 to 3, of the tiles under the obstacles that never leave a jelly level; 0 for none.
+  static inline int& jellyModeTileTestLogicIndex = RunStatic(0);
 
  private:
   struct RelativeSides {
@@ -141,7 +149,13 @@ class Slot : public Component {
 
   const RelativeSides& FallSides() const { return kFallSides.at(static_cast<std::size_t>(dropDirection)); }
   Routine ResumeGravityAfter(double time);
+  bool TakesJelly() const;
+  Routine FlyFirstJelly();
+  void GenerateMilkLayer();
+  void ShowMilk(bool shown) const;
+  Routine FillMilkInSteps();
 
   bool initialized = false;
+  RoutineHandle milkFill;
   RoutineHandle timedResume;
 };

@@ -29,7 +29,8 @@ void SlotGravity::Awake() {
 
 bool SlotGravity::GravityReaction() {
   SlotForChip& holder = *slotForChip;
-  if (!holder.chip || !GameMain::main || !GameMain::main->CanIGravity()) return false;
+  // An obstacle over the piece holds it in place.
+  if (!holder.chip || slot->block || !GameMain::main || !GameMain::main->CanIGravity()) return false;
 
   // On a resting board these three looks are all that a cell does in a frame.
   const Slot& cell = *slot;

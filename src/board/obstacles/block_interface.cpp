@@ -5,8 +5,15 @@
 #include "core/util/game_pools.h"
 #include "engine/base/hasher.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/spawn_pool.h"
 #include "play/game_main.h"
+
+namespace {
+
+constexpr double kCrushEffectTime = 3;
+
+}  // namespace
 
 void BlockInterface::Awake() {
   if (!TemplateCrushPoolObject) return;
@@ -22,6 +29,13 @@ void BlockInterface::OnDespawned() {
 void BlockInterface::HashState(Hasher& hasher) const {
   hasher.Add(static_cast<int>(blockType));
   hasher.Add(destroying);
+}
+
+void BlockInterface::PutOn(Slot& cell, IBlockType type) {
+  blockType = type;
+  slot = cell;
+  cell.SetBlock(this);
+  Initialize();
 }
 
 void BlockInterface::Crush() {
@@ -53,6 +67,28 @@ void BlockInterface::LeaveCell() {
   slot->gravity = true;
   slot->SetBlock(nullptr);
   SlotGravity::Reshading();
+}
+
+void BlockInterface::Vanish() {
+  ShowCrushEffect();
+  LeaveCell();
+  entity.Destroy();
+}
+
+void BlockInterface::ShowCrushEffect() const {
+  const Ref<Entity> effect = GetCrushPoolObject();
+  if (!effect) return;
+  effect->SetPosition(entity.Position()).depth = -1;
+  DespawnCrushPoolObject(effect, kCrushEffectTime);
+}
+
+void BlockInterface::ChangeType(IBlockType type) {
+  blockType = type;
+  BoardManager::main->boardData->blocks[slot->Position()] = type;
+}
+
+void BlockInterface::SetTrigger(std::string_view trigger) const {
+  if (animator) animator->SetTrigger(trigger);
 }
 
 bool BlockInterface::TakeHitOncePerEvent() {

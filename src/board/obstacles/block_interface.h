@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "board/model/board_enums.h"
 #include "core/player/booster_types.h"
@@ -38,6 +39,13 @@ class BlockInterface : public AnimationObject {
   virtual void GoalIn(Side /*direction*/) {}
   /// A booster has hit it, which empties a candy factory.
   virtual void SpewCandyByBooster(Match3::BoosterType /*boosterType*/) {}
+  /// A booster has hit it; the hammer puts an end to a pastry bag or a slime.
+  virtual void CrushByBooster(Match3::BoosterType /*boosterType*/) {}
+  /// The wave of two rainbow bombs has reached it, which wears a drink of any colour.
+  virtual void CrushByForce() {}
+
+  /// Becomes the obstacle of the cell, as that kind, and is initialized.
+  void PutOn(Slot& cell, IBlockType type);
 
   /// Marks it as leaving and takes it out of the board model. The cell still names it.
   void Crush();
@@ -59,6 +67,12 @@ class BlockInterface : public AnimationObject {
   void OccupyCell();
   /// `Crush`, and the cell is free and open to falling pieces again. The object itself stays.
   void LeaveCell();
+  /// Leaves the cell, shows the crush effect and destroys the object.
+  void Vanish();
+  void ShowCrushEffect() const;
+  /// Becomes another kind of its family, in the board model too.
+  void ChangeType(IBlockType type);
+  void SetTrigger(std::string_view trigger) const;
   /// True for the first hit of a board event only, however many blasts of that event reach the obstacle.
   bool TakeHitOncePerEvent();
 

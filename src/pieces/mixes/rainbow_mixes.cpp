@@ -199,6 +199,7 @@ Routine RainbowRainbowMixEffect::Wave(bool spewFactories) {
       if (!slot) continue;
       reached[cell] = grew = true;
       blast::Hit(cell, {.colorId = id, .paintsJelly = paintsJelly});
+      if (slot->block) slot->block->CrushByForce();
       if (spewFactories && slot->block) slot->block->SpewCandyByBooster(Match3::BoosterType::CandyPack);
     }
     if (grew) co_await Seconds(kBeat);

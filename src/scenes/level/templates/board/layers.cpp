@@ -104,6 +104,8 @@ void AddLayers(Catalogue& catalogue) {
   }
 
   catalogue.Add("JellyLayer", [](Entity& root) { root.Add<SpriteRenderer>("board/paint", order::kPaint); });
+  catalogue.Add("Obstacle_pastrybag_tray",
+                [](Entity& root) { root.Add<SpriteRenderer>("board/bedrock", order::kPaint); });
   catalogue.Add(Effect::JellyLayerMake, BuildFreshPaint);
 
   catalogue.Add("MilkLayer", BuildWater);

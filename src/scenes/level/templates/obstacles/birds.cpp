@@ -1,3 +1,4 @@
+#include "board/obstacles/crow.h"
 #include "play/goals/throw_collect_item.h"
 #include "scenes/level/templates/obstacles/wear.h"
 #include "scenes/level/templates/topics.h"
@@ -31,9 +32,10 @@ Entity& Flap(Entity& figure) {
   return figure;
 }
 
+template <class Kind>
 void BuildPerched(Entity& root, const Bird& bird) {
-  // TODO: add Crow or MagicalCrow, hiding `body`.
   Entity& body = root.AddChild("body").SetLocalScale(bird.bodyScale);
+  root.Add<Kind>().ObjHide = body;
   Entity& figure = AddBird(body, bird, order::kBlock).SetLocalScale(1 / bird.bodyScale);
   Loop(*figure.Find("head"),
        {{"",
@@ -85,12 +87,12 @@ void BuildStolen(Entity& root) {
 }  // namespace
 
 void AddBirds(Catalogue& catalogue) {
-  catalogue.Add("Eff_Crow_idle", With(BuildPerched, kPigeon));
+  catalogue.Add("Eff_Crow_idle", With(BuildPerched<Crow>, kPigeon));
   catalogue.Add(Prop::CrowMove, With(BuildHop, kPigeon));
   catalogue.Add(Prop::CrowBeAttacked, With(BuildFright, kPigeon));
   catalogue.Add(Prop::CrowRemove, With(BuildEscape, kPigeon));
 
-  catalogue.Add("Eff_MC_idle", With(BuildPerched, kMagpie));
+  catalogue.Add("Eff_MC_idle", With(BuildPerched<MagicalCrow>, kMagpie));
   catalogue.Add(Prop::MagicalCrowMove, With(BuildHop, kMagpie));
   catalogue.Add(Prop::MagicalCrowBeAttacked, With(BuildFright, kMagpie));
   catalogue.Add(Prop::MagicalCrowRemove, With(BuildEscape, kMagpie));

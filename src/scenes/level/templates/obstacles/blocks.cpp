@@ -1,5 +1,14 @@
 #include "board/digging/dig.h"
 #include "board/model/board_enums.h"
+#include "board/obstacles/crunky.h"
+#include "board/obstacles/dig_blank.h"
+#include "board/obstacles/milk_carton.h"
+#include "board/obstacles/number_chocolate.h"
+#include "board/obstacles/oreo_cracker.h"
+#include "board/obstacles/pocket.h"
+#include "board/obstacles/rescue_friend.h"
+#include "board/obstacles/sprite_drink.h"
+#include "board/obstacles/yarn.h"
 #include "scenes/level/templates/obstacles/wear.h"
 #include "scenes/level/templates/pieces/figures.h"
 #include "scenes/level/templates/topics.h"
@@ -29,7 +38,7 @@ void AddBreakable(Entity& root, const std::vector<Sprite>& levels, Matter matter
 }
 
 void BuildCrate(Entity& root, int level) {
-  // TODO: add Crunky with `level`.
+  root.Add<Crunky>().level = level;
   AddBreakable(root, Levels("board/crate", level), Matter::Splinters,
                {.colors = {Rgb(0xf7c98a), Rgb(0xd98f4a)}, .count = 10, .size = 34, .speed = 320});
 }
@@ -78,45 +87,62 @@ void BuildVanishing(Entity& root, Sprite picture) {
 }
 
 void BuildBottles(Entity& root, const Hue& hue) {
-  // TODO: add SpriteDrink with the pictures `hue.In("bottles", level)`.
-  AddPicture(root, "body", hue.In("bottles", kMostLevels), order::kBlock);
+  auto& drink = root.Add<SpriteDrink>();
+  for (int level = 1; level <= kMostLevels; ++level) drink.levelSprites.push_back(hue.In("bottles", level));
+  drink.crushPoolObjectName = fmt::format("Broken {} bottle", hue.name);
+  drink.TemplateCrushPoolObject = [hue](Entity& effect) {
+    BuildVanishing(effect, hue.In("bottles", 1));
+    AddBrokenGlass(effect, hue);
+  };
+  drink.spriteRenderer = AddPicture(root, "body", hue.In("bottles", kMostLevels), order::kBlock).Get<SpriteRenderer>();
   AddBrokenGlass(AddDebrisHolder(root), hue);
   AddFlinching(root);
 }
 
 void BuildTap(Entity& root) {
-  // TODO: add MilkCarton.
+  auto& tap = root.Add<MilkCarton>();
+  tap.crushPoolObjectName = "Spent tap";
+  tap.TemplateCrushPoolObject = With(BuildVanishing, Sprite("board/tap"));
   AddPicture(root, "body", "board/tap", order::kBlock);
   AddDebris(AddDebrisHolder(root), Matter::Drops, {.colors = {kWater, kWhite}, .count = 14, .size = 13, .speed = 340});
   AddFlinching(root);
 }
 
 void BuildWaitingNumber(Entity& root) {
-  // TODO: add NumberChocolateBlock with the pictures "board/number/waiting_<n>".
-  AddPicture(root, "body", "board/number/waiting_1", order::kBlock);
+  auto& block = root.Add<NumberChocolateBlock>();
+  block.deactiveBlockSprites = Levels("board/number/waiting", NumberChocolateChip::kNumbers);
+  block.crushPoolObjectName = "Freed number";
+  block.TemplateCrushPoolObject = [](Entity& effect) {
+    AddFlash(effect, kGold, 110);
+    AddSparkles(effect, {.colors = {kGold, kWarmLight}, .count = 8, .size = 26});
+  };
+  block.spriteRenderer = AddPicture(root, "body", "board/number/waiting_1", order::kBlock).Get<SpriteRenderer>();
 }
 
 void BuildNumber(Entity& root) {
-  // TODO: add NumberChocolateChip with the pictures `hue.In("number", n)`.
-  AddPicture(root, "body", kHues.front().In("number", 1), order::kPiece);
+  auto& piece = root.Add<NumberChocolateChip>();
+  for (const Hue& hue : kHues) {
+    for (int n = 1; n <= NumberChocolateChip::kNumbers; ++n) piece.activeBlockSprites.push_back(hue.In("number", n));
+  }
+  piece.spriteRenderer = AddPicture(root, "body", kHues.front().In("number", 1), order::kPiece).Get<SpriteRenderer>();
   AddPieceAnimator(root);
 }
 
 void BuildDuck(Entity& root) {
-  // TODO: add OreoCracker.
+  root.Add<OreoCracker>();
   Loop(AddPicture(AddGroup(root, "body"), "duck", "board/duck", order::kPiece),
        {{"", Rotation, Swing(0, 2.2, 2, 7, 7)}});
   AddPieceAnimator(root);
 }
 
 void BuildFlower(Entity& root) {
-  // TODO: add RescueFriend.
+  root.Add<RescueFriend>();
   AddPicture(root, "body", "board/flower_thirsty", order::kBlock);
   AddFidget(root, Squash("body", 0.12, 0, 0.6) + Tracks{{"body", Rotation, Swing(0, 1, 4, 8, 2)}});
 }
 
 void BuildToolbox(Entity& root) {
-  // TODO: add Pocket.
+  root.Add<Pocket>();
   AddPicture(root, "body", "board/toolbox", order::kBlock);
 }
 
@@ -152,10 +178,7 @@ void BuildUnstackedCone(Entity& root, int level) {
 }
 
 void AddBarriers(Catalogue& catalogue) {
-  catalogue.Add("Yarn", [](Entity& root) {
-    // TODO: add Yarn.
-    root.name = "Yarn";
-  });
+  catalogue.Add("Yarn", [](Entity& root) { root.Add<Yarn>(); });
   catalogue.Add("YarnImg", [](Entity& root) { root.Add<SpriteRenderer>("board/tape", order::kTape); });
   catalogue.Add(Effect::RemoveYarn, [](Entity& root) {
     AddDebris(root, Matter::Splinters, {.colors = {kGold, kGold, Rgb(0x4a3362)}, .count = 6, .size = 24, .speed = 200});
@@ -182,7 +205,7 @@ void AddBlocks(Catalogue& catalogue) {
     }
   }
   catalogue.Add("Obstacle_D_Blank", [](Entity& root) {
-    // TODO: add DigBlank.
+    root.Add<DigBlank>();
     root.Add<SpriteRenderer>("board/bedrock", order::kBlock);
   });
   catalogue.Add("BlockCrush", [](Entity& root) {

@@ -1,3 +1,7 @@
+#include "board/obstacles/candy_factory.h"
+#include "board/obstacles/chocolate_jail.h"
+#include "board/obstacles/green_slime.h"
+#include "board/obstacles/pastry_bag.h"
 #include "scenes/level/templates/obstacles/wear.h"
 #include "scenes/level/templates/topics.h"
 
@@ -45,7 +49,7 @@ void BuildDefeat(Entity& root, const Creature& creature, double seconds) {
 void BuildBeaten(Entity& root, const Creature& creature) { creature.Add(root, "beaten"); }
 
 void BuildSafe(Entity& root) {
-  // TODO: add PastryBag.
+  root.Add<PastryBag>();
   Throb(kSafe.Add(root, "awake"), 0.03, 1.8);
   AddFidget(root, {{"body", Rotation, Swing(0, 0.7, 5, 7, 2)}});
 }
@@ -92,7 +96,9 @@ void BuildBrokenLock(Entity& root) {
 }
 
 void BuildLock(Entity& root) {
-  // TODO: add ChocolateJail, with the crush effect "Broken lock".
+  auto& lock = root.Add<ChocolateJail>();
+  lock.crushPoolObjectName = "Broken lock";
+  lock.TemplateCrushPoolObject = BuildBrokenLock;
   AddChains(root);
   AddPadlock(root);
   AddFidget(root, {{"padlock", Rotation, Swing(0, 0.9, 5, 24, 4)}, {"padlock", Scale, {{0, 1}, {0.2, 1.2}, {0.9, 1}}}});
@@ -109,11 +115,10 @@ void AddSafe(Catalogue& catalogue) {
   catalogue.Add(Effect::ThrowingChocolateDrop, BuildThrownLock);
   catalogue.Add(Effect::ChocolateJailMake, BuildChaining);
   catalogue.Add("ChocolateJail", BuildLock);
-  catalogue.props.push_back({"Broken lock", BuildBrokenLock});
 }
 
 void BuildHeap(Entity& root) {
-  // TODO: add GreenSlimeParent.
+  root.Add<GreenSlimeParent>();
   kHeap.Add(root, "awake");
   root.Add<Animator>(AnimatorGraph{
       .clips = {{.name = "Obstacle_Slime_body_idle", .tracks = Squash("body", 0.06, 0, 2), .loop = true}}});
@@ -129,7 +134,7 @@ void BuildBreeding(Entity& root) {
 Entity& AddPatch(Entity& root) { return AddPicture(root, "body", "board/mould_patch", order::kCover); }
 
 void BuildPatch(Entity& root) {
-  // TODO: add GreenSlimeChild.
+  root.Add<GreenSlimeChild>();
   AddPatch(root);
 }
 
@@ -174,7 +179,7 @@ void AddMould(Catalogue& catalogue) {
 }
 
 void BuildSprayer(Entity& root, const Hue& hue) {
-  // TODO: add CandyFactory of `hue.id`.
+  root.Add<CandyFactory>().SpewCandyID = hue.id;
   AddPicture(root, "body", hue.In("sprayer", 0), order::kBlock);
   Entity& nozzle = AddDebrisHolder(root).SetLocalPosition({0, 30});
   AddSmoke(nozzle, {.colors = {hue.base.WithAlpha(0.8)}, .count = 8, .size = 30, .speed = 300}).settings.direction = {
