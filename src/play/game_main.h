@@ -266,6 +266,8 @@ class GameMain : public Component {
   int currentBonusCoin = 0;
   Ref<SweetFestival> festival;
 
+  /// The board takes no more moves, and the level gets no further result.
+  void EndPlay();
   void ResultGameWin();
   void DoStartSweetFestival();
   void SkipFestival();
@@ -291,6 +293,8 @@ class GameMain : public Component {
   Routine waitPlayResultAfterUsingBooster();
   Routine FirstBoardPass();
   void StartHeadStartAndTutorial(const char* step);
+  /// Brings the record up to `currentBonusCoin`, and saves it.
+  void PayBonusCoins();
   void SetUpGoals();
   Routine LandAfter(double seconds, Ref<Entity> item, std::optional<CollectBlockType> goal);
   Routine AnimateRescueGingerManObject(Ref<Entity> figure, RescueGingerManSize size);
@@ -298,6 +302,7 @@ class GameMain : public Component {
 
   int moveCount = 0;
   int score = 0;
+  int paidBonusCoin = 0;
 };
 
 /// Keeps a busy counter raised for as long as it lives, also when its routine is stopped:

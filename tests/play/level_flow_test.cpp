@@ -93,8 +93,8 @@ TEST(Loss, ComesWithTheLastMoveAndBoughtMovesUndoIt) {
   level.Settle();
   EXPECT_EQ(level.Game().failReason, GameFailResultReason::MissionFailed);
 
-  Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
-  Match3GameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove, 5);
+  PlayerData::current->gemCount = 50;
+  ASSERT_TRUE(level.TapNamed("continue_gems"));
   level.Run(2.1);
   EXPECT_EQ(Panel().TextMoveCount->GetText(), "5");
   level.Play({8, 0}, {7, 0});
@@ -119,7 +119,7 @@ TEST(LevelStart, HeadStartsGiveMovesAndAsManySpecialsAsFit) {
   GameMain::rewardMove3ByADStart = true;
   level.headStarts = {1, 1, 1};
   level.Load({.board = "r - r - r"});
-  level.Run(8);
+  level.Run(12);
   EXPECT_FALSE(GameMain::rewardMove3ByADStart);
   EXPECT_EQ(level.Game().MoveCount(), 26);
   EXPECT_THAT(ReadBoard(),

@@ -1,7 +1,9 @@
 #include "play/flow/level_milestones.h"
 
 #include "core/analytics/analytics.h"
+#include "core/base/global_events.h"
 #include "core/player/player_data.h"
+#include "core/player/serialize_event_handler.h"
 
 void ReportLevelMilestone() {
   PlayerData& player = *PlayerData::current;
@@ -13,4 +15,6 @@ void ChargeLostLevel() {
   PlayerData& player = *PlayerData::current;
   player.AddStamina(-1);
   if (++player.tempData.loseLevelCount == 25) Analytics::LogToBoth("feature_selecterd_level_fail_01");
+  GlobalEventObserver::InvokeFinishLevelEvent(false, 0);
+  SerializeEventHandler::SaveData();
 }

@@ -4,5 +4,5 @@
 
 /// Tells of a player who has come as far as level 44.
 void ReportLevelMilestone();
-/// Takes a life and counts the loss, of which the 25th is told.
+/// Takes a life, counts the loss, of which the 25th is told, and saves the record.
 void ChargeLostLevel();

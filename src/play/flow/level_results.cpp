@@ -7,6 +7,8 @@
 #include "core/base/global_events.h"
 #include "core/boot/remote_config.h"
 #include "core/player/player_data.h"
+#include "core/player/serialize_event_handler.h"
+#include "meta/piggy/piggy_bank_utility.h"
 #include "pieces/spawn/spawn_string_effect.h"
 #include "play/flow/level_milestones.h"
 #include "play/flow/level_popups.h"
@@ -16,6 +18,7 @@
 #include "play/hud/camera_target_delegate.h"
 #include "play/hud/game_progress_info_view.h"
 #include "play/hud/match3_game_ui.h"
+#include "play/popups/popup_game_win.h"
 
 namespace {
 
@@ -30,20 +33,31 @@ int BonusCoinsOfLevel(int level) {
   return coins;
 }
 
-void EndPlay(GameMain& game) {
-  game.isPlaying = false;
-  game.isGameResult = true;
-}
-
 }  // namespace
+
+void GameMain::EndPlay() {
+  isPlaying = false;
+  isGameResult = true;
+}
 
 void GameMain::ResultGameWin() {
   if (isGameResult) return;
   CancelBooster();
-  EndPlay(*this);
+  EndPlay();
   currentBonusCoin = BonusCoinsOfLevel(PlayerData::current->match3Data.level);
+
+  // The win is in the record from here on, so that quitting during the celebration does not lose it.
+  ++PlayerData::current->match3Data.level;
+  PlayerData::current->AddGem(PopupGameWin::kBonusGems);
+  PayBonusCoins();
+
   DoStartSweetFestival();
   Analytics::LogToBoth(fmt::format("winlvl_{}", MapData::main->gid));
+}
+
+void GameMain::PayBonusCoins() {
+  PlayerData::current->AddCoin(currentBonusCoin - std::exchange(paidBonusCoin, currentBonusCoin));
+  SerializeEventHandler::SaveData();
 }
 
 void GameMain::DoStartSweetFestival() {
@@ -71,12 +85,12 @@ void GameMain::PopupOpenWin() {
 
 void GameMain::OpenClearPopup() {
   GlobalEventObserver::InvokeFinishLevelEvent(true, remainMoveCount);
-  const int nextLevel = ++PlayerData::current->match3Data.level;
   ReportLevelMilestone();
+  PayBonusCoins();
   Sounds::SetEffectsOff(true);
   Sounds::StopMusic();
   try {
-    MapData::main = std::make_shared<MapData>(nextLevel);
+    MapData::main = std::make_shared<MapData>(PlayerData::current->match3Data.level);
   } catch (const LevelError& error) {
     Log::Error("The next level cannot be played: {}", error.what());
   }
@@ -84,22 +98,28 @@ void GameMain::OpenClearPopup() {
   gameCameraTargetDelegate->FadeOut(0.5).OnComplete(this, [this] { ShowPopupPiggyBank(); });
 }
 
-void GameMain::ShowPopupPiggyBank() { ShowPopupWin(); }
+void GameMain::ShowPopupPiggyBank() {
+  if (!PiggyBankUtility::Available()) return ShowPopupWin();
+  AudioManager::Play_SFX(AudioClipId::PiggyBankCollect);
+  OpenLevelPopup(PopupType::PopupPiggyBankCollect)->PostAnimateHideEvent = {this, [this] { ShowPopupWin(); }};
+}
 
 void GameMain::ShowPopupWin() {
   AudioManager::Play_SFX(AudioClipId::GameWin);
-  const Ref<Popup::PopupBase> popup = OpenLevelPopup(PopupType::PopupGameWin);
-  if (!popup) return;
-  popup->PreAnimateHideEvent = {this, [] {
-                                  Sounds::StopEffects();
-                                  Sounds::SetEffectsOff(false);
-                                }};
+  const Ref<PopupGameWin> popup = OpenLevelPopup(PopupType::PopupGameWin).As<PopupGameWin>();
+  Popup::PopupSystem::Instance().SetBackBlockerPressedEventOfCurrentPopup(
+      {popup, [popup] { popup->OnPressContinue(); }});
+  popup->SetBonusCoin(currentBonusCoin);
+  popup->CloseEvent = {this, [] {
+                         Sounds::StopEffects();
+                         Sounds::SetEffectsOff(false);
+                       }};
 }
 
 void GameMain::ResultGameLose(GameFailResultReason reason) {
   if (isGameResult) return;
   CancelBooster();
-  EndPlay(*this);
+  EndPlay();
   PopupFiveMoveMore(reason);
   const std::string event = fmt::format("preloselvl_{}", MapData::main->gid);
   Analytics::LogToBoth(event);
@@ -111,15 +131,12 @@ void GameMain::PopupFiveMoveMore(GameFailResultReason reason) {
   Sounds::StopMusic();
   AudioManager::Play_SFX(AudioClipId::GameFail);
   const Ref<Popup::PopupBase> popup = OpenLevelPopup(PopupType::PopupGameLose);
-  if (!popup) return;
-
   popup->AcceptEvent = {this, [](const std::any& moves) {
                           Match3GameUI::Instance()->ThrowPurchasedItemEffect(SpawnStringEffectType::SuccessBuyMove,
                                                                              std::any_cast<int>(moves));
                         }};
   popup->DenyEvent = {this, [](const std::any&) {
                         ChargeLostLevel();
-                        GlobalEventObserver::InvokeFinishLevelEvent(false, 0);
                         OpenLevelPopup(PopupType::PopupGameStart);
                       }};
 }
@@ -139,7 +156,7 @@ void GameMain::CancelBooster() {
 }
 
 void GameMain::ForceQuitProgress() {
-  EndPlay(*this);
+  EndPlay();
   Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
   StopAllRoutines();
   festival->Abort();

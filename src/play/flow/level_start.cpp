@@ -56,11 +56,7 @@ void GameMain::StartProto(std::shared_ptr<MapData> mapData) {
   });
 
   const Ref<Popup::PopupBase> banner = OpenLevelPopup(PopupType::PopupGameMessageStart, false);
-  if (banner) {
-    banner->PostAnimateHideEvent = {this, [this] { OnMessageStartCompleted(); }};
-  } else {
-    OnMessageStartCompleted();
-  }
+  banner->PostAnimateHideEvent = {this, [this] { OnMessageStartCompleted(); }};
 }
 
 void GameMain::StartSession(GoalTarget sessionType) {

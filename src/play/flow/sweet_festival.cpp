@@ -66,7 +66,7 @@ Routine SweetFestival::ProcessSweetFestival() {
   const Ref<GameMain> game = GameMain::main;
   isFestivalPlaying = true;
   Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
-  OpenLevelPopup(PopupType::PopupGameComplete, false);
+  OpenLevelPopup(PopupType::PopupGameComplete);
   co_await Seconds(0.75);
   AudioManager::Play_SFX(AudioClipId::LevelPass);
   co_await Seconds(1.65);

@@ -1,11 +1,18 @@
 #include "scenes/popups/popup_templates.h"
 
+#include "scenes/popups/level/level_popups.h"
 #include "scenes/popups/meta_popups.h"
 
 std::map<PopupType, Template> PopupTemplates() {
   std::map<PopupType, Template> templates;
 
   // Around a level.
+  templates[PopupType::PopupGameStart] = BuildGameStartPopup;
+  templates[PopupType::PopupGameMessageStart] = BuildGoalBanner;
+  templates[PopupType::PopupGameLose] = BuildOutOfMovesPopup;
+  templates[PopupType::PopupGiveup] = BuildGiveUpPopup;
+  templates[PopupType::PopupGameComplete] = BuildLevelCompletePopup;
+  templates[PopupType::PopupGameWin] = BuildWinPopup;
 
   // Shops, offers and daily features.
   templates[PopupType::PopupReward] = BuildRewardPopup;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/popup/popup_base.h"
+
+class TextEffectLevelComplete;
+
+/// Announces a won level while its bonus phase begins, and closes by itself.
+class PopupGameComplete : public Popup::PopupBase {
+ public:
+  void Show() override { StartRoutine(Present()); }
+
+  Ref<TextEffectLevelComplete> levelCompleteEffect;
+
+ private:
+  Routine Present();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ui/ui_edge_snap_position.h"
+#include "meta/shop/trade_popup.h"
+
+class GoalList;
+
+/// Offers more moves for a level that is lost. `AcceptEvent` is given their number, an `int`; closing the popup
+/// without them raises `DenyEvent`.
+class PopupGameOutOfMoves : public TradePopup {
+ public:
+  struct Offer {
+    int moves;
+    int gems;
+  };
+  static constexpr Offer kFullOffer{.moves = 5, .gems = 50};
+  /// Paid with an ad for as long as the attempt allows that.
+  static constexpr Offer kSmallOffer{.moves = 3, .gems = 30};
+
+  void Awake() override;
+  void Show() override;
+  void Close(bool forceDestroying) override;
+
+  void ContinueWithGem() { Sell(kFullOffer); }
+  void ContinueWithGem_Replacement() { Sell(kSmallOffer); }
+  void ContinueWithAds();
+  void PurchaseButtonClick();
+
+  PurchaseRewardData RewardData;  ///< Sold together with the full offer's moves.
+  Ref<GoalList> goals;
+  Ref<Entity> buttonContinueAds;
+  Ref<Entity> buttonContinueGemReplacement;
+  Ref<Entity> characterTransform;
+  Ref<Text> textPrice;
+
+ private:
+  void Sell(Offer offer);
+  void GrantBundle();
+  void Continue(int moves);
+
+  UIEdgeSnapPosition characterEdgeSnap;
+  bool invokeDenyEvent = true;
+};
