@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "core/boot/game_hub.h"
+#include "decor/rooms/room_data.h"
 #include "playtest/commands.h"
+#include "playtest/driver/home_player.h"
 #include "playtest/driver/level_player.h"
 
 namespace {
@@ -85,6 +88,18 @@ Timings Measure(const Scenario& scenario) {
   return timings;
 }
 
+void EnterLevel(LevelDriver& driver) {
+  driver.VisitHome();
+  driver.Load(kBusyLevel);
+}
+
+/// One item is left to buy, so that the room is not celebrated and its icon shows.
+void EnterFullestRoom(LevelDriver& driver) {
+  const RoomData& room =
+      *std::ranges::max_element(GameHub::Instance().roomDataTable->data, {}, &RoomData::maxItemCount);
+  driver.ReachHome([&](PlayerData& record) { HomePlayer::Furnish(record, room.id, room.maxItemCount - 1); });
+}
+
 void PlayLevel(LevelDriver& driver) {
   if (LevelPlayer(PlayerKind::Greedy).PlayToEnd(driver) == LevelPlayer::Result::Stuck) {
     Failures::Report("the level is stuck: " + LevelDriver::Describe());
@@ -92,7 +107,8 @@ void PlayLevel(LevelDriver& driver) {
 }
 
 const Scenario kScenarios[] = {
-    {"level", [](LevelDriver& driver) { driver.Load(kBusyLevel); }, PlayLevel},
+    {"level", EnterLevel, PlayLevel},
+    {"room", EnterFullestRoom, [](LevelDriver& driver) { driver.Run(15); }},
 };
 
 }  // namespace

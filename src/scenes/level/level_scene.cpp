@@ -20,7 +20,9 @@ namespace {
 Camera& AddBoardCameras(Entity& root, GameMain& game) {
   Camera& camera = ui::AddCamera(root, view_layer::kWorld);
   game.GameEffectCamera = ui::AddCamera(camera.entity, view_layer::kFlights);
-  camera.entity.Add<GameCameraSetup>().effectCamera = game.GameEffectCamera;
+  auto& setup = camera.entity.Add<GameCameraSetup>();
+  setup.minSize = 335;  // Leaves room for the frame and the marks beyond a full board.
+  setup.effectCamera = game.GameEffectCamera;
   return camera;
 }
 

@@ -8,11 +8,13 @@
 #include "core/boot/load_scene_utility.h"
 #include "core/player/player_data.h"
 #include "core/popup/popup_system.h"
+#include "decor/game_decor_controller.h"
 #include "engine/app/key_value_store.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "play/flow/game_scene.h"
 #include "play/input/control_assistant.h"
+#include "playtest/driver/home_player.h"
 #include "services/local/local_services.h"
 
 namespace {
@@ -35,6 +37,12 @@ LevelDriver::LevelDriver(DriverOptions options) : GameDriver(std::move(options))
 
 LevelDriver::LevelDriver(const TextLevel& level, DriverOptions options) : LevelDriver(std::move(options)) {
   Start(level);
+}
+
+void LevelDriver::VisitHome() {
+  ReachHome([](PlayerData& record) { HomePlayer::Furnish(record, 1, HomePlayer::ItemCountOf(1) / 2); });
+  Decor::GameDecorController::PrepareBgTexture();
+  Step();
 }
 
 void LevelDriver::Load(int level) {

@@ -24,6 +24,9 @@ class LevelDriver : public GameDriver {
   explicit LevelDriver(DriverOptions options = {});
   explicit LevelDriver(const TextLevel& level, DriverOptions options = {});
 
+  /// Goes to a half-furnished home, whose picture then stands behind the levels as it does for a player.
+  void VisitHome();
+
   // `Load` returns in the frame in which the board was built; `Start` goes on until the first move can be made.
 
   /// A level of the tables, which also becomes the player's level. Throws `LevelError` when it is refused.

@@ -6,6 +6,7 @@ namespace {
 
 void ShootPlay(Album& album) {
   LevelDriver level(album.Options());
+  level.VisitHome();
   level.Start({.board = R"(-  .  .  .  .  .  .  .  -
                            .  .  .  .  .  .  .  .  .
                            .  .  b- .  .  .  .  .  .
@@ -38,6 +39,7 @@ void ShootPlay(Album& album) {
 
 void ShootBanners(Album& album) {
   LevelDriver level(album.Options());
+  level.VisitHome();
   level.Start({.board = "r g b y\n o p r g\n r r b r\n y o p y", .goals = "N1:30", .moves = 6, .shuffles = true});
   level.Swipe({3, 1}, {2, 1});
   level.RunUntil([] { return LevelDriver::Game().MoveCount() == 5 && LevelDriver::Game().animate > 0; });
