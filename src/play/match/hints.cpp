@@ -63,7 +63,7 @@ std::set<BoardPosition> CellsToShow(const Move& move) {
 Routine GameMain::ShowingHintRoutine() {
   int hintOrder = 0;
   for (double idleTime = 0;; co_await NextFrame()) {
-    idleTime = CanIWait() ? idleTime + Time::Delta() : 0;
+    idleTime = canSwap && CanIWait() ? idleTime + Time::Delta() : 0;
     if (idleTime <= kIdleTimeBeforeHint) continue;
     idleTime = 0;
     if (hintOrder >= eventCount) continue;
