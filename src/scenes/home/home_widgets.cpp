@@ -92,7 +92,7 @@ Entity& AddPackButton(Entity& hud, const char* name, int row, const ShopProduct&
 }
 
 Entity& AddPiggyButton(Entity& hud) {
-  const ui::ButtonParts parts = ui::AddBareButton(hud, "piggy_bank", InColumn(anchor::kTopRight, 1));
+  const ui::ButtonParts parts = ui::AddBareButton(hud, "piggy_bank", InColumn(anchor::kTopRight, 2));
   auto& piggy = parts.button->entity.Add<PiggyBankButton>();
   piggy.normalButton = parts.face->AddChild("filling");
   AddEmblem(*piggy.normalButton, "icons/piggy");
@@ -121,7 +121,7 @@ Entity& AddFanPageButton(Entity& hud, Entity& coinIcon) {
 }
 
 ui::ButtonParts AddDailyButton(Entity& hud, const char* name, double x, ui::Tone tone, Sprite picture) {
-  const ui::ButtonParts parts = ui::AddButton(hud, name, {{x, 40}, {64, 64}, anchor::kBottomLeft}, {.tone = tone});
+  const ui::ButtonParts parts = ui::AddButton(hud, name, {{x, 42}, {64, 64}, anchor::kBottomLeft}, {.tone = tone});
   ui::AddIcon(*parts.face, "picture", picture, {0, 4}, 54);
   return parts;
 }
@@ -133,10 +133,10 @@ CurrencyUIView& AddHomeWidgets(Entity& hud, Decor::DirectUIView& view) {
   const ShopCatalog& shop = ShopCatalog::Shipped();
   CurrencyUIView& bar = AddCurrencyBar(hud, view);
 
-  view.starterPack = AddPackButton<StarterPackButton>(hud, "starter_pack", 0, shop.starterPack, HourMinuteSecond);
-  view.weeklyPack = AddPackButton<WeeklyPackButton>(hud, "weekly_pack", 1, shop.weeklyPack, DayHourAboveOneDay);
-  view.monthlyPack = AddPackButton<MonthlyPackButton>(hud, "monthly_pack", 1, shop.monthlyPack, DayHourAboveOneDay);
-  view.removeAds = AddFeature<RemoveAdsButton>(hud, "remove_ads", InColumn(anchor::kTopLeft, 2), shop.removeAds.picture,
+  view.starterPack = AddPackButton<StarterPackButton>(hud, "starter_pack", 1, shop.starterPack, HourMinuteSecond);
+  view.weeklyPack = AddPackButton<WeeklyPackButton>(hud, "weekly_pack", 2, shop.weeklyPack, DayHourAboveOneDay);
+  view.monthlyPack = AddPackButton<MonthlyPackButton>(hud, "monthly_pack", 2, shop.monthlyPack, DayHourAboveOneDay);
+  view.removeAds = AddFeature<RemoveAdsButton>(hud, "remove_ads", InColumn(anchor::kTopLeft, 0), shop.removeAds.picture,
                                                "no_ads_button")
                        .entity;
 
@@ -144,12 +144,12 @@ CurrencyUIView& AddHomeWidgets(Entity& hud, Decor::DirectUIView& view) {
                                                 "free_gems_button")
                        .entity;
   view.piggyBank = AddPiggyButton(hud);
-  auto& spin = AddFeature<SpinButton>(hud, "spin_wheel", InColumn(anchor::kTopRight, 2), "icons/wheel", "spin_button");
+  auto& spin = AddFeature<SpinButton>(hud, "spin_wheel", InColumn(anchor::kTopRight, 1), "icons/wheel", "spin_button");
   spin.warningObject = AddNotice(spin.entity);
   view.spinButton = spin.entity;
 
-  view.dailyBonus = AddDailyButton(hud, "daily_bonus", 204, ui::Tone::Purple, "icons/calendar").button->entity;
-  const ui::ButtonParts quests = AddDailyButton(hud, "daily_quests", 278, ui::Tone::Green, "icons/quests");
+  view.dailyBonus = AddDailyButton(hud, "daily_bonus", 196, ui::Tone::Purple, "icons/calendar").button->entity;
+  const ui::ButtonParts quests = AddDailyButton(hud, "daily_quests", 270, ui::Tone::Green, "icons/quests");
   quests.button->entity.Add<DailyQuestButton>().noticeObject = AddNotice(*quests.face);
   view.dailyQuest = quests.button->entity;
 
