@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kCalmTime = 0.1;
 constexpr double kThrowInterval = 0.1;
 constexpr Vec2 kNozzle{0, 30};
 constexpr double kFlightTime = 1;
@@ -48,7 +47,10 @@ Routine CandyFactory::SpreadJam(bool isExplode, bool beInterval) {
   ++spraysDue;
   SetTrigger("ExplodeJam");
   co_await Until([game] { return game->canBombCandyFactory; });
-  co_await Utils::WaitFor([game] { return game->CanIWait() && game->CanISpewCandyFactory(); }, kCalmTime);
+  // Of the sprays whose wait ends in the same frame only the first goes ahead.
+  do {
+    co_await game->WaitForIdle();
+  } while (!game->CanISpewCandyFactory());
 
   co_await Spray(SpewCandyCount * (isExplode ? 2 : 1), beInterval);
   needCreateCandyCount = CreateCount;

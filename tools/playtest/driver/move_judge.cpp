@@ -5,6 +5,8 @@
 #include "board/board_manager.h"
 #include "board/cells/slot_for_chip.h"
 #include "board/model/map_data.h"
+#include "board/obstacles/block_interface.h"
+#include "pieces/blast.h"
 #include "pieces/kinds/simple_chip.h"
 #include "pieces/mixes/bomb_mix_effect.h"
 #include "playtest/driver/goal_places.h"
@@ -22,28 +24,27 @@ struct ObstacleRule {
   Block first;
   Block last;
   Goal goal;
-  bool hitFromBeside;
   double worth;  ///< Of a hit when its goal is not wanted.
 };
 
 constexpr ObstacleRule kObstacles[] = {
-    {Block::ChocolateJail, Block::ChocolateJail, Goal::ChocolateJail, false, 5},
-    {Block::CandyFactory_1, Block::CandyFactory_6, Goal::Null, true, 2},
-    {Block::Crunky_HP1, Block::Crunky_HP3, Goal::Crunky, true, 5},
-    {Block::Crow, Block::Crow, Goal::Crow, true, 3},
-    {Block::MagicalCrow, Block::MagicalCrow, Goal::MagicalCrow, true, 4},
-    {Block::PastryBag, Block::PastryBag, Goal::PastryBag, true, 3},
-    {Block::Digging_HP1, Block::Digging_HP3, Goal::Null, true, 7},
-    {Block::Digging_HP1_Collect, Block::Digging_HP3_Collect, Goal::DiggingCandy, true, 7},
-    {Block::Digging_HP1_Bomb1, Block::Digging_HP3_Bomb3, Goal::Null, true, 12},
-    {Block::GreenSlime, Block::GreenSlime, Goal::Null, true, 6},
-    {Block::GreenSlimeChild, Block::GreenSlimeChild, Goal::Null, false, 5},
-    {Block::MilkCarton, Block::MilkCarton, Goal::OreoCracker, true, 0},
-    {Block::Yarn, Block::Yarn, Goal::Null, true, 4},
-    {Block::Digging_HP1_Treasure_G1, Block::Digging_HP3_Treasure_G1, Goal::DiggingTreasure_G1, true, 7},
-    {Block::Digging_HP1_Treasure_G2, Block::Digging_HP3_Treasure_G2, Goal::DiggingTreasure_G2, true, 7},
-    {Block::Digging_HP1_Treasure_G3, Block::Digging_HP3_Treasure_G3, Goal::DiggingTreasure_G3, true, 7},
-    {Block::SpriteDrink_1_HP1, Block::SpriteDrink_6_HP3, Goal::CarbonatedDrink, true, 4},
+    {Block::ChocolateJail, Block::ChocolateJail, Goal::ChocolateJail, 5},
+    {Block::CandyFactory_1, Block::CandyFactory_6, Goal::Null, 2},
+    {Block::Crunky_HP1, Block::Crunky_HP3, Goal::Crunky, 5},
+    {Block::Crow, Block::Crow, Goal::Crow, 3},
+    {Block::MagicalCrow, Block::MagicalCrow, Goal::MagicalCrow, 4},
+    {Block::PastryBag, Block::PastryBag, Goal::PastryBag, 3},
+    {Block::Digging_HP1, Block::Digging_HP3, Goal::Null, 7},
+    {Block::Digging_HP1_Collect, Block::Digging_HP3_Collect, Goal::DiggingCandy, 7},
+    {Block::Digging_HP1_Bomb1, Block::Digging_HP3_Bomb3, Goal::Null, 12},
+    {Block::GreenSlime, Block::GreenSlime, Goal::Null, 6},
+    {Block::GreenSlimeChild, Block::GreenSlimeChild, Goal::Null, 5},
+    {Block::MilkCarton, Block::MilkCarton, Goal::OreoCracker, 0},
+    {Block::Yarn, Block::Yarn, Goal::Null, 4},
+    {Block::Digging_HP1_Treasure_G1, Block::Digging_HP3_Treasure_G1, Goal::DiggingTreasure_G1, 7},
+    {Block::Digging_HP1_Treasure_G2, Block::Digging_HP3_Treasure_G2, Goal::DiggingTreasure_G2, 7},
+    {Block::Digging_HP1_Treasure_G3, Block::Digging_HP3_Treasure_G3, Goal::DiggingTreasure_G3, 7},
+    {Block::SpriteDrink_1_HP1, Block::SpriteDrink_6_HP3, Goal::CarbonatedDrink, 4},
 };
 
 struct SpecialRule {
@@ -61,6 +62,17 @@ constexpr SpecialRule kSpecials[] = {
 
 bool IsLineBomb(ChipType kind) { return kind == ChipType::HBomb || kind == ChipType::VBomb; }
 
+/// A goal waits for obstacles that only a blast on their own cell reaches.
+bool NeedsBlasts() {
+  return IsWanted(Goal::Crow) || IsWanted(Goal::MagicalCrow) || !BoardManager::main->listMilkCarton.empty();
+}
+
+/// A hit is worth more where the chances of one are few.
+double WorthOfGoalHit(const BlockInterface& obstacle) {
+  const bool matchesReachIt = obstacle.CanBeCrushedByNearSlot() || obstacle.slot->GetChip();
+  return (matchesReachIt ? 2 : 6) * kUnit;
+}
+
 /// Adds up the worth of what one move hits.
 class Tally {
  public:
@@ -74,7 +86,8 @@ class Tally {
     for (const BoardPosition cell : cells) Crush(cell, match.color, true);
 
     const auto* rule = std::ranges::find(kSpecials, match.Special(), &SpecialRule::kind);
-    if (rule != std::end(kSpecials)) worth += rule->worth + (IsWanted(rule->goal) ? 6 * kUnit : 0);
+    if (rule == std::end(kSpecials)) return;
+    worth += rule->worth * (NeedsBlasts() ? 2.5 : 1) + (IsWanted(rule->goal) ? 6 * kUnit : 0);
   }
 
   void Combine(const Slot& from, const Slot& to) {
@@ -130,7 +143,7 @@ class Tally {
     if (slot->IsExistRockCandy() && IsWanted(Goal::RockCandy)) worth += 1.5 * kUnit;
     if (paints && !slot->IsPaintedJelly && IsWanted(Goal::Jelly)) worth += 1.5 * kUnit;
     for (const Side side : Utils::straightSides) {
-      if (reachesNeighbours && (*slot)[side]) HitObstacle((*slot)[side]->Position(), color, true);
+      if (reachesNeighbours) HitObstacle(blast::Towards(cell, side), color, true);
     }
     if (const Chip* piece = slot->GetChip()) Destroy(*piece, cell, color);
   }
@@ -147,13 +160,16 @@ class Tally {
   }
 
   void HitObstacle(BoardPosition cell, int color, bool fromBeside) {
-    const Block block = data.blocks[cell];
+    const BlockInterface* obstacle = board.GetBlock(cell.x, cell.y);
+    // What the hammer cannot hit, such as plain yarn or a beaten slime, no blast harms either.
+    if (obstacle == nullptr || !obstacle->EnableBoosterHammer()) return;
+    const Block block = obstacle->blockType;
     const auto* rule =
         std::ranges::find_if(kObstacles, [&](auto& row) { return IsBetween(block, row.first, row.last); });
-    if (rule == std::end(kObstacles) || (fromBeside && !rule->hitFromBeside)) return;
+    if (rule == std::end(kObstacles) || (fromBeside && !obstacle->CanBeCrushedByNearSlot())) return;
     if (rule->goal == Goal::CarbonatedDrink && (block - rule->first) / 3 != color) return;
     if (std::exchange(obstacleHit[cell], true)) return;
-    worth += (IsWanted(rule->goal) ? 2 * kUnit : rule->worth) + placeWorth[cell];
+    worth += (IsWanted(rule->goal) ? WorthOfGoalHit(*obstacle) : rule->worth) + placeWorth[cell];
   }
 
   void Explode(ChipType kind, BoardPosition cell, int color) {

@@ -18,9 +18,12 @@ constexpr std::string_view kSpecialMarks = "-|*~";
 constexpr std::string_view kSpecialCodes = "HVBR";
 
 const std::map<std::string_view, std::string_view> kTokens{
-    {".", "R"},  {"_", "E"},     {"-", "0"},     {"@", "N0W"},   {"candy", "N0L"}, {"plan", "N0D"}, {"cracker", "N0O"},
-    {"L", "O1"}, {"X1", "O2.1"}, {"X2", "O2.2"}, {"X3", "O2.3"}, {"T1", "B1"},     {"T2", "B2"},    {"P", "J"},
-    {"M", "MK"}, {"in", "BDS"},  {"out", "BDE"}, {"^", "DU"},    {"<", "DL"},      {">", "DR"},     {"!", "DDL"},
+    {".", "R"},         {"_", "E"},        {"-", "0"},        {"@", "N0W"},   {"candy", "N0L"}, {"plan", "N0D"},
+    {"cracker", "N0O"}, {"L", "O1"},       {"X1", "O2.1"},    {"X2", "O2.2"}, {"X3", "O2.3"},   {"T1", "B1"},
+    {"T2", "B2"},       {"P", "J"},        {"M", "MK"},       {"in", "BDS"},  {"out", "BDE"},   {"^", "DU"},
+    {"<", "DL"},        {">", "DR"},       {"!", "DDL"},      {"crow", "O4"}, {"friend", "O5"}, {"magic", "O7"},
+    {"slime", "O9"},    {"carton", "O10"}, {"pocket", "O12"}, {"Y", "YARN"},  {"Y1", "YARN.1"}, {"Y2", "YARN.2"},
+    {"Y3", "YARN.3"},   {"safe", "SAFE"},
 };
 
 const std::map<ChipType, std::string_view> kColorlessWords{
@@ -28,6 +31,13 @@ const std::map<ChipType, std::string_view> kColorlessWords{
     {ChipType::CandyChip, "candy"},
     {ChipType::BringDown, "plan"},
     {ChipType::OreoCracker, "cracker"},
+};
+const std::map<IBlockType, std::string_view> kObstacleWords{
+    {IBlockType::ChocolateJail, "L"},   {IBlockType::Crow, "crow"},
+    {IBlockType::MagicalCrow, "magic"}, {IBlockType::RescueFriend, "friend"},
+    {IBlockType::GreenSlime, "slime"},  {IBlockType::GreenSlimeChild, "S"},
+    {IBlockType::MilkCarton, "carton"}, {IBlockType::Pocket, "pocket"},
+    {IBlockType::PastryBag, "bag"},     {IBlockType::Yarn, "Y"},
 };
 const std::map<ChipType, std::string_view> kMarks{
     {ChipType::HBomb, "-"}, {ChipType::VBomb, "|"}, {ChipType::SimpleBomb, "*"}};
@@ -77,7 +87,7 @@ std::string WordOf(const Chip& piece) {
 }
 
 std::string WordOf(IBlockType block) {
-  if (block == IBlockType::ChocolateJail) return "L";
+  if (const auto word = kObstacleWords.find(block); word != kObstacleWords.end()) return std::string(word->second);
   if (IsBetween(block, IBlockType::Crunky_HP1, IBlockType::Crunky_HP3)) {
     return fmt::format("X{}", block - IBlockType::Crunky_HP1 + 1);
   }

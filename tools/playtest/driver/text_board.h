@@ -16,8 +16,9 @@ class MapData;
 ///                           y  X2  r*+T1)"}
 ///
 /// Its words are those of docs/levels.md: `.` `_` `-`, the gems `r` `o` `y` `g` `b` `p` `?` with `-` `|` `*` `~`,
-/// `@` `candy` `plan` `cracker`, `L` `X1` to `X3` `T1` `T2` `P` `M` `in` `out` `^` `<` `>` `!` `G`. Any other word is
-/// taken as a token of the board table, such as `O4` or `WH`.
+/// `@` `candy` `plan` `cracker`, `L` `X1` to `X3` `T1` `T2` `P` `M` `in` `out` `^` `<` `>` `!` `G` `safe`, `crow`
+/// `magic` `friend` `slime` `carton` `pocket` and `Y` to `Y3`. Any other word is taken as a token of the board table,
+/// such as `O3.1` or `WH`.
 struct TextLevel {
   std::string board;
   std::string goals = "N6:999";  ///< As in the level table; by default one that is out of reach.
@@ -34,7 +35,7 @@ struct TextLevel {
 };
 
 /// The running board in the same words, as far to the right and up as it has cells. Layers are left out, and an
-/// obstacle without a word is `#` and its number.
+/// obstacle without a word is `#` and its number. Slime over a piece is `S`, a pastry bag `bag`, all yarn `Y`.
 std::string ReadBoard();
 /// A drawing with the spacing that `ReadBoard` uses, for comparing the two.
 std::string Drawn(std::string_view drawing);

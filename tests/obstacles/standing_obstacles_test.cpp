@@ -1,0 +1,140 @@
+// The obstacles that only answer hits.
+
+#include "board/obstacles/fruits_box.h"
+#include "board/obstacles/sprite_drink.h"
+#include "board/obstacles/yarn.h"
+#include "obstacles/obstacle_play.h"
+#include "pieces/chip.h"
+
+namespace {
+
+using Goal = CollectBlockType;
+
+TEST(Lock, HoldsItsGemUpAndTakesTheMatchInItsPlace) {
+  LevelDriver level({.board = R"(r+L y+L g r
+                                 _   X3  - -)",
+                     .goals = "O1:5"});
+  level.Swipe({0, 1}, {1, 1});
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("r+L y+L g r\n _ X3 - -"));
+
+  level.Start({.board = R"(r+L r+! g r
+                           _   -   - -)",
+               .goals = "O1:5"});
+  level.Play({3, 1}, {2, 1});
+  EXPECT_EQ(ReadBoard(), Drawn("_ _ _ g\n r - - -"));
+  EXPECT_EQ(Remaining(Goal::ChocolateJail), 4);
+}
+
+TEST(Box, LosesOneLevelForEachEventAndThenLetsGemsThrough) {
+  LevelDriver level({.board = R"(-  b  -  -
+                                 -  X2 -  -
+                                 r- r  g  r)",
+                     .goals = "O2:5"});
+  level.Play({3, 0}, {2, 0});
+  EXPECT_EQ(Board().boardData->blocks(1, 1), IBlockType::Crunky_HP1);
+
+  Board().SlotCrush({.x = 1, .y = 1});
+  Board().SlotCrush({.x = 1, .y = 1});
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("- _ - -\n - _ - -\n _ b _ _"));
+  EXPECT_EQ(Remaining(Goal::Crunky), 4);
+}
+
+TEST(Drink, IsWornByItsOwnColourAndByTwoRainbows) {
+  LevelDriver level({.board = R"(O11.1.H1 O11.5.H3 - - - -
+                                 r        r        g r @ @)",
+                     .goals = "O11:5"});
+  const Ref<SpriteDrink> blue = Board().GetBlock(1, 1).As<SpriteDrink>();
+  level.Play({3, 0}, {2, 0});
+  EXPECT_FALSE(Board().GetBlock(0, 1));
+  EXPECT_EQ(Remaining(Goal::CarbonatedDrink), 4);
+  EXPECT_EQ(blue->Level, 3);
+
+  level.Play({4, 0}, {5, 0});
+  EXPECT_EQ(blue->Level, 2);
+}
+
+TEST(Numbers, AreFreedInOrderHoweverTheirPiecesGo) {
+  LevelDriver level({.board = "O13.1:1 r g r O13.5:2 O13.3:3 O13.4:3", .goals = "O13:9"});
+  Blast({4, 0});
+  EXPECT_EQ(ReadBoard(), Drawn("r r g r #74 #72 #73"));
+
+  level.Play({3, 0}, {2, 0});
+  EXPECT_EQ(ReadBoard(), Drawn("_ _ _ g b #72 #73"));
+
+  Board().AddPowerup(4, 0, Powerup::SimpleBomb);
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("_ _ _ g b* y g"));
+  EXPECT_EQ(Remaining(Goal::NumberChocolate), 7);
+}
+
+TEST(Pocket, TakesEveryCandyThatRollsIn) {
+  LevelDriver level({.board = "candy g pocket b candy", .goals = "N0P:2"});
+  level.Play({0, 0}, {1, 0});
+  EXPECT_EQ(Remaining(Goal::PocketCandy), 1);
+  level.Play({4, 0}, {3, 0});
+  EXPECT_TRUE(LevelDriver::IsWon());
+  EXPECT_EQ(CountOf(IBlockType::Pocket), 1);
+}
+
+TEST(Yarn, UnravelsFromAButtonAndTakesAFarButtonOnlyWithItsLastThread) {
+  LevelDriver level({.board = R"(-  - - Y3
+                                 -  - - Y
+                                 Y1 Y Y Y2
+                                 r  r g r)"});
+  Blast({1, 1});
+  level.Settle();
+  EXPECT_EQ(CountOf(IBlockType::Yarn), 6);
+
+  level.Play({2, 0}, {3, 0});
+  EXPECT_EQ(ReadBoard(), Drawn("- - - Y\n - - - Y\n _ _ _ Y\n _ _ _ g"));
+  EXPECT_EQ(Board().GetBlock(3, 1).As<Yarn>()->clothButtonLevel, 2);
+
+  // The second hit comes while the first is still being shown.
+  Blast({3, 1});
+  level.Run(0.7);
+  Blast({3, 1});
+  level.Settle();
+  EXPECT_EQ(CountOf(IBlockType::Yarn), 0);
+}
+
+TEST(Yarn, ThreadsThatCrossComeOffOneByOne) {
+  LevelDriver level({.board = R"(-  Y1 -
+                                 -  Y  -
+                                 Y1 Y  Y1
+                                 -  Y  -
+                                 -  Y1 -)"});
+  Blast({0, 2});
+  Blast({2, 2});
+  level.Settle();
+  EXPECT_EQ(CountOf(IBlockType::Yarn), 5);
+
+  Blast({1, 0});
+  level.Settle();
+  EXPECT_EQ(CountOf(IBlockType::Yarn), 0);
+}
+
+TEST(FruitsBox, OpensItsCellWhenItIsRemoved) {
+  LevelDriver level({.board = "r+L\n _"});
+  auto& box = Entity::Create("box").Add<FruitsBox>();
+  box.PutOn(*Board().GetSlot(0, 0), IBlockType::FruitsBox);
+  Blast({0, 1});
+  Blast({0, 0});
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("r\n #2"));
+
+  box.RemoveBlock();
+  level.Settle();
+  EXPECT_EQ(ReadBoard(), Drawn("_\n r"));
+}
+
+TEST(Walls, StopSwapsAndFallsAndStayWhenTheCellsAreLinkedAnew) {
+  LevelDriver level({.board = R"(- -    -    -     b
+                                 r r    g+WV r     _+TN1)"});
+  Board().RefreshNearSlots();
+  level.Play({3, 0}, {2, 0});
+  EXPECT_EQ(ReadBoard(), Drawn("- - - - b\n r r g r _"));
+}
+
+}  // namespace
