@@ -7,7 +7,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kDeadlock = "r g b y r\n b y r g b\n r g b y r\n b y r g b";
 
@@ -39,9 +38,9 @@ TEST(Hint, AfterFourIdleSecondsTheRainbowMoveWobbles) {
                                  - - - - - - - - -
                                  - - r - - - - - -
                                  r r y r - - - - -)"});
-  level.RunUntil([&] { return !SwollenCells().empty(); }, 2.5);
-  EXPECT_THAT(SwollenCells(), IsEmpty());
-  level.Run(2);
+  level.Play({7, 3}, {8, 3});  // Goes back, and the wait begins anew.
+  EXPECT_FALSE(level.RunUntil([] { return !SwollenCells().empty(); }, 3.7));
+  level.Run(0.7);
   EXPECT_THAT(SwollenCells(), ElementsAre(BoardPosition(0, 3), BoardPosition(1, 3), BoardPosition(2, 4),
                                           BoardPosition(3, 3), BoardPosition(4, 3)));
 }

@@ -126,6 +126,22 @@ TEST(LevelStart, HeadStartsGiveMovesAndAsManySpecialsAsFit) {
               testing::AllOf(testing::HasSubstr("r-"), testing::HasSubstr("r|"), testing::HasSubstr("r*")));
 }
 
+TEST(Menus, OpenDuringPlayButNotOnceTheLevelIsWon) {
+  LevelDriver level(OneMoveFromWinning(9));
+  level.PressKey(Key::Back);
+  ASSERT_TRUE(level.WaitForPopup(PopupType::PopupSetting));
+  ASSERT_TRUE(level.TapNamed("close"));
+  ASSERT_TRUE(level.TapNamed("menuBar/skins"));
+  ASSERT_TRUE(level.WaitForPopup(PopupType::PopupSelectJewel));
+  ASSERT_TRUE(level.TapNamed("close"));
+  level.Settle();
+
+  MakeTheRedMatch(level);
+  ASSERT_TRUE(level.RunUntil([&] { return level.Game().MoveCount() < 8 && !level.TopPopup(); }));
+  level.PressKey(Key::Back);
+  EXPECT_EQ(level.TopPopupType(), PopupType::None);
+}
+
 TEST(Layout, BoardAndPanelFitSideBySideInEveryWindow) {
   LevelDriver level;
   level.Start(1);

@@ -2,7 +2,6 @@
 #include <bitset>
 
 #include "board/board_manager.h"
-#include "board/model/map_data.h"
 #include "board/obstacles/block_interface.h"
 #include "play/game_main.h"
 
@@ -73,13 +72,9 @@ class RoadSearch {
 }  // namespace
 
 Routine GameMain::FerrowRoutine() {
-  // The last board's road connects only once; after that the level goes on for its other goals.
-  const int boardCount = MapData::main->SubMapCount();
   for (co_await Seconds(0.6);; co_await NextFrame()) {
     if (isConnectedFerrow && isTurnResultEnd) co_await waitConnectedFerrow();
-    if (!isConnectedFerrow && RoadSearch().Connects()) {
-      isConnectedFerrow = BoardManager::main->CurrentMapIndex < boardCount;
-    }
+    if (!isConnectedFerrow && RoadSearch().Connects()) isConnectedFerrow = true;
     CheckRemainSlotHaveToFillMilk();
   }
 }
