@@ -140,7 +140,7 @@ def mould_patch():
     window = f"M-22-12{drips}Q26 0 20 8Q24 20 11 19Q2 26-6 19Q-22 24-20 10Q-27 0-22-12z"
     marks = spots(MOULD, (-24, 24, 3.4), (24, -23, 3), (24, 23, 2.4), (3, 28, 2), (-28, -3, 1.8))
     coat = solid(edge + window, MOULD, marks, depth=2.2, edge=1.1)
-    return fill(edge, MOULD, 0.3) + coat + shine(-22, -24, 4, 2, -35) + toadstool(-19, 27, -15, 0.85)
+    return fill(edge, MOULD, 0.1) + coat + shine(-22, -24, 4, 2, -35) + toadstool(-19, 27, -15, 0.85)
 
 
 def pictures():

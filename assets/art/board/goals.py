@@ -40,7 +40,6 @@ def icons():
     yield "magpie", creatures.bird("magpie"), 0.88
     yield "bottles", blocks.bottles("#3fcf55", 3), 0.88
     yield "number", specials.house_number(1, "#2aa4f5"), 1
-    yield "water", plumbing.drop(), 1
     yield "flower", plumbing.flower(True), 0.9
     yield "duck", specials.duck(), 1
     yield "wrench", tools.wrench(), 0.98

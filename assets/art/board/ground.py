@@ -128,11 +128,11 @@ def belt_turntable():
 
 
 def chevron():
-    return line("M-4-9L5 0L-4 9", WHITE, 4.4)
+    return line("M-4-8L4 0L-4 8", NIGHT, 7, 0.7) + line("M-4-8L4 0L-4 8", WHITE, 4)
 
 
 def duct(walls, floor):
-    glass = fill(floor, "#bfe9ff", 0.2)
+    glass = fill(floor, "#bfe9ff", 0.09)
     return glass + line(walls, STEEL_INK, 6.4) + line(walls, "#9fd4f5", 4) + at(-0.5, -0.6, line(walls, WHITE, 1.3))
 
 
@@ -171,7 +171,7 @@ def chute():
 def portal():
     """White, to be tinted. It lies along the lower side of its cell."""
     return (
-        graded(rect(-29, -2, 58, 32), (0, WHITE, 0), (1, WHITE, 0.75))
+        graded(rect(-29, 14, 58, 16), (0, WHITE, 0), (1, WHITE, 0.75))
         + line(rect(-31, 27, 62, 7, 3.5), "#555", 2.4)
         + graded(rect(-31, 27, 62, 7, 3.5), WHITE, "#bbb")
     )

@@ -1,4 +1,4 @@
-"""What belongs with water: pipes, taps, valves, lifebuoys and the flower that waits for it."""
+"""What belongs with water: pipes, taps, lifebuoys and the flower that waits for it."""
 
 from art.board.common import GOLD, PUPIL, WATER, bead_eye, metal, rivet, standing
 from drawkit.picture import centred
@@ -35,14 +35,6 @@ def hand_wheel(radius=20):
         tube(spokes, "#f5334f", radius * 0.2, 1.1)
         + tube(oval(0, 0, radius), "#f5334f", radius * 0.3, 1.3)
         + metal(oval(0, 0, radius * 0.28), depth=1)
-    )
-
-
-def valve():
-    return (
-        solid(rect(-31, -10, 62, 20, 4), COPPER, edge=1.4)
-        + mirrored(solid(rect(25, -14, 7, 28, 2), GOLD, depth=1.5, edge=1.2))
-        + hand_wheel()
     )
 
 
@@ -93,7 +85,7 @@ def flower(watered):
 def pictures():
     yield standing("pipe", pipe(), box=centred(76, 84))
     yield standing("hand_wheel", hand_wheel(10), box=centred(32))
-    yield standing("valve", valve())
+
     yield standing("tap", tap())
     yield standing("lifebuoy", lifebuoy(), box=centred(40))
     yield standing("flower_thirsty", flower(False))

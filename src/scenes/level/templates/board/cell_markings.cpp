@@ -15,10 +15,10 @@ double AngleTo(Side side) { return AngleOf(BoardManager::SideStep(side)); }
 // An arrow that keeps crossing the side of the cell that lies at `angle`.
 void AddChevron(Entity& cell, double angle, Color color) {
   Entity& arm = cell.AddChild("way").SetLocalRotation(angle);
-  Entity& chevron = AddPicture(arm, "chevron", "board/chevron", order::kMarking, {kCell / 2, 0});
+  Entity& chevron = AddPicture(arm, "chevron", "board/chevron", order::kTape, {kCell / 2, 0}, 0.8);
   chevron.Get<SpriteRenderer>()->color = color;
-  Loop(chevron, {{"", X, Ramp(0, 1.2, -7, 7, Ease::Linear)},
-                 {"", Alpha, {{0, 0.1}, {0.3, color.a}, {0.9, color.a}, {1.2, 0.1}}}});
+  Loop(chevron, {{"", X, Ramp(0, 1.2, -4, 4, Ease::Linear)},
+                 {"", Alpha, {{0, 0.3}, {0.3, color.a}, {0.9, color.a}, {1.2, 0.3}}}});
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void AddBlocks(Catalogue& catalogue) {
   }
   catalogue.Add("Obstacle_D_Blank", [](Entity& root) {
     root.Add<DigBlank>();
-    root.Add<SpriteRenderer>("board/bedrock", order::kBlock);
+    root.Add<SpriteRenderer>("board/bedrock", order::kAura);
   });
   catalogue.Add("BlockCrush", [](Entity& root) {
     BuildVanishing(root, "board/carton");
