@@ -32,7 +32,9 @@ void Chip::Update() {
 void Chip::RunDrop() {
   const GameMain* game = GameMain::main.Get();
   if (destroying || isCombineBomb || !canMove || game == nullptr) return;
-  if (!(game->isPlaying || game->isGameResult) || game->doingStartCameraTween || !game->CanIGravity()) return;
+  // A road level is not yet playing during its first pass, which waits for the pieces to land.
+  const bool isRunning = game->isPlaying || game->isGameResult || game->isFirstBoardSetting;
+  if (!isRunning || game->doingStartCameraTween || !game->CanIGravity()) return;
 
   const SlotForChip* holder = parentSlot.Get();
   if (holder != nullptr && !IsAt(entity, *holder)) {

@@ -41,6 +41,14 @@ TEST(Road, FlowsThroughClearedTilesAndFreesWhomItReaches) {
   EXPECT_FALSE(Board().GetSlot(6, 0)->isFillSweet);
 }
 
+TEST(Road, BeginsAlthoughAPieceIsFallingWhenTheSlimeWaitsForItsFirstTurn) {
+  LevelDriver level;
+  level.Load({.board = "b -\n g -\n y slime", .mode = GoalTarget::Ferrow, .row = {.road = "00:10"}});
+  ASSERT_TRUE(level.RunUntil([] { return LevelDriver::Game().isFirstBoardSetting; }, 10));
+  Blast({0, 0});
+  EXPECT_TRUE(level.TrySettle()) << LevelDriver::Describe();
+}
+
 TEST(Crackers, ComeOnceCartonHitsHaveRaisedTheMilkToTheExits) {
   LevelDriver level({.board = R"(_+^+out -      -
                                  _+^     carton carton
