@@ -33,11 +33,11 @@ void PopupBase::TerminateInternal(bool forceDestroying) {
   if (const Ref<PopupSystem> system = PopupSystem::Existing()) system->OnPopupTerminate();
 }
 
-void PopupBase::ScaleIn(std::function<void()> shown) {
+void PopupBase::ScaleIn(std::function<void()> shown, double startScale) {
   canClose = false;
   tween::Kill(*canvasGroup);
   canvasGroup->alpha = 1;
-  AnimateScale(ScaledPart(), Ease::OutBack, 0.25, 1, kScaleInSeconds).OnComplete(this, [this, shown] {
+  AnimateScale(ScaledPart(), Ease::OutBack, startScale, 1, kScaleInSeconds).OnComplete(this, [this, shown] {
     canClose = true;
     if (shown) shown();
   });

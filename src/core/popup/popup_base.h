@@ -42,7 +42,7 @@ class PopupBase : public Component {
 
  protected:
   /// The usual way in: opaque, growing with a bounce, and closable when that ends, at which `shown` runs.
-  void ScaleIn(std::function<void()> shown = {});
+  void ScaleIn(std::function<void()> shown = {}, double startScale = 0.25);
   /// The usual way out: a short fade and shrink, then `TerminateInternal`, then `ended`.
   void FadeOut(bool forceDestroying, std::function<void()> ended = {});
 

@@ -17,6 +17,7 @@ class PopupFreeGemAds : public TradePopup {
   void AutoReward() { autoReward = true; }
 
   void Start() override;
+  void Show() override { ScaleIn({}, 0.75); }
   void Close(bool forceDestroying) override { FadeOut(forceDestroying); }
 
   std::vector<Ref<UIFreeGemAdReward>> freeGemAdRewards;

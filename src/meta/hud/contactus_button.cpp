@@ -1,7 +1,8 @@
 #include "meta/hud/contactus_button.h"
 
 #include "core/base/global_events.h"
-#include "core/player/model.h"
+#include "core/player/player_data.h"
+#include "core/player/serialize_event_handler.h"
 #include "core/util/service_utility.h"
 #include "engine/app/key_value_store.h"
 #include "meta/rewards/collect_particles.h"
@@ -21,8 +22,8 @@ void ContactusButton::PlayCollectCoin() {
   if (KeyValueStore::HasKey(kGiftPaidKey)) return;
   // The key reaches its file in this frame, so the coins have to reach theirs.
   PlayerData::current->AddCoin(kGiftCoins);
-  Model::Instance().WriteRecord();
   KeyValueStore::SetInt(kGiftPaidKey, 1);
+  SerializeEventHandler::SaveData();
 
   tween::Delay(*this, 0.25, [this] { collectParticles->PlayFrom(entity.Position(), 20); });
   tween::Delay(*this, 0.75, [this] {

@@ -16,6 +16,9 @@ constexpr double kClinkInterval = 0.15;
 void GemCounter::Awake() {
   edge = UIEdgeSnapPosition(entity, {0, 1.2});
   ShowBalance();
+  GlobalEvents().RegisterEvent(GlobalEventId::GemChange, this, [this](const std::any&) {
+    if (!IsCounting()) ShowBalance();
+  });
 }
 
 void GemCounter::ShowBalance() { ShowCount(PlayerData::current->gemCount); }

@@ -28,7 +28,6 @@ void PopupPurchaseBooster::Show() {
 
 void PopupPurchaseBooster::Buy() {
   if (!SpendGems(gemCost)) return;
-  gem->ShowBalance();
   SoundSFX::Play(SFXIndex::BuyBooster);
   PlayerData::current->match3Data.AddIngameBooster(index, rewardCount);
   AcceptEvent({});

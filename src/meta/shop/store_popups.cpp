@@ -54,10 +54,12 @@ void PopupGetMoreGems::Start() {
 
 void PopupGetMoreGems::Show() {
   gems->ShowBalance();
-  ScaleIn();
+  ScaleIn({}, 0.75);
 }
 
 void PopupGetMoreGems::BuyGems(Ref<const GemStorePack> pack) {
+  // It opens under the finger that pressed another buy button, and a second tap was meant for that one.
+  if (!canClose) return;
   Buy(pack->RewardData, [this, pack] {
     AudioManager::Play_SFX(AudioClipId::DailyBonus);
     PlayerData::current->GiveReward(pack->RewardData);

@@ -30,6 +30,7 @@ JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin&
   auto& view = tile.button->entity.Add<JewelUnlockView>();
   view.id = skin.id;
   view.unlockGemCost = skin.gemCost;
+  ui::AddIcon(card, "socket", "ui/disc", {0, -92}, 42).color = ui::kGold.WithAlpha(0.35);
   view.selectedImage = AddSelection(card);
   ui::AddIcon(*view.selectedImage, "tick", "ui/tick", {0, -92}, 50);
   const ui::ButtonParts unlock = AddGemButton(card, "unlock", {{0, -92}, {170, 50}}, skin.gemCost);
@@ -63,6 +64,7 @@ void BuildJewelPopup(Entity& root) {
   ui::AddText(main, "note", ui::Localized("skins_note"), ui::CaptionStyle(), {{0, -112}, {720, 26}});
   OnTap(ui::AddButton(main, "select", {{0, -172}, {240, 64}}, {.label = ui::Localized("skins_select")}).button, popup,
         &PopupSelectJewel::SelectButtonPress);
+  AddGemCounter(root);
 }
 
 void BuildLiteTutorialPopup(Entity& root) {

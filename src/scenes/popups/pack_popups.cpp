@@ -12,7 +12,7 @@ constexpr double kContentsX = 140;
 
 Text& AddCrossedOutPrice(Entity& parent, Vec2 at) {
   Text& price = ui::AddText(parent, "usual_price", "", ui::CaptionStyle(27), {at, {124, 36}});
-  Image& line = ui::AddImage(price.entity, "line", "ui/rounded", {.size = {104, 3.5}});
+  Image& line = ui::AddImage(price.entity, "line", "ui/rounded", {.size = {104, 2.5}});
   line.color = ui::kRed.WithAlpha(0.85);
   line.entity.SetLocalRotation(9);
   return price;
@@ -26,8 +26,8 @@ Entity& LayOutPack(PackPopup& popup, const ShopProduct& pack, const char* pitch,
   AddShowpiece(main, pack.picture, {kPictureX, 0}, 230);
   ui::AddBurst(main, "discount", {kPictureX - 92, 118}, 104, fmt::format("-{}%", pack.discountPercent));
 
-  ui::AddText(main, "pitch", ui::Localized(pitch), ui::BodyStyle(21), {{kContentsX, 132}, {390, 56}});
-  Entity& contents = ui::AddInset(main, "contents", {{kContentsX, 0}, {390, 196}}).entity;
+  ui::AddText(main, "pitch", ui::Localized(pitch), ui::BodyStyle(21), {{kContentsX, 134}, {390, 56}});
+  Entity& contents = ui::AddInset(main, "contents", {{kContentsX, -4}, {390, 196}}).entity;
   AddPrizes(contents, pack.RewardItems, {.at = {0, 5}, .size = 66, .step = {120, 90}, .columns = 3});
 
   popup.fakePriceText = AddCrossedOutPrice(main, {kContentsX - 124, -146});

@@ -59,7 +59,7 @@ void BuildPiggyCollectPopup(Entity& root) {
   ui::AddRibbon(main, ui::Localized("piggy_title"), 440);
   popup.sourceTransform = main.AddChild("source", {.at = {-230, 0}});
   popup.controlTransform = main.AddChild("control", {.at = {-20, 250}});
-  popup.targetTransform = main.AddChild("slot", {.at = {96, 40}});
+  popup.targetTransform = main.AddChild("slot", {.at = {140, 10}});
 
   Entity& bonus = main.AddChild("bonus", {.at = {-230, 0}});
   ui::AddGlow(bonus, {}, 220, Rgb(0xc9a2ff));

@@ -29,8 +29,8 @@ StorePack& AddTile(Entity& shelf, const ShopProduct& product, const Placement& p
 
 void DressBundle(StorePack& pack, const ShopProduct& bundle) {
   Entity& card = pack.entity;
-  ui::AddText(card, "name", ui::Localized(bundle.Name), ui::BodyStyle(18), {{0, 152}, {144, 44}});
-  pack.icon = ui::AddIcon(card, "picture", bundle.picture, {0, 82}, 116).entity;
+  ui::AddText(card, "name", ui::Localized(bundle.Name), ui::BodyStyle(17), {{0, 154}, {148, 44}});
+  pack.icon = ui::AddIcon(card, "picture", bundle.picture, {0, 80}, 104).entity;
   ui::AddInset(card, "inset", {{0, -50}, {146, 152}});
   AddPrizes(card, bundle.RewardItems, {.at = {0, -46}, .size = 38, .step = {66, 47}, .columns = 2});
 }
@@ -100,6 +100,7 @@ void BuildLivesShopPopup(Entity& root) {
   const ui::ButtonParts refill = AddGemButton(main, "refill", {{134, -144}, {252, 64}}, PopupStaminaStore::kRefillCost,
                                               ui::Localized("lives_refill"));
   popup.refillButton = OnTap(refill.button, popup, &PopupStaminaStore::Refill);
+  AddGemCounter(root);
 }
 
 void BuildRemoveAdsPopup(Entity& root) {

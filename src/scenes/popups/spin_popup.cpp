@@ -59,4 +59,5 @@ void BuildSpinPopup(Entity& root) {
   AddSpinPage(popup, *popup.availablePopup);
   popup.cooldownPopup = main.AddChild("cooldown", kPage);
   AddCooldownPage(popup, *popup.cooldownPopup);
+  AddGemCounter(root);
 }
