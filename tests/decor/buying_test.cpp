@@ -60,6 +60,18 @@ TEST_F(Buying, AnItemLeftInThePickerIsNotChargedAgain) {
   EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData[0].paidItemData, IsEmpty());
 }
 
+TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
+  Arrive(1);
+  ASSERT_TRUE(player.Buy("sofa", 1) && player.Pay("floor") && game.TapNamed("picker/cancel"));
+  ASSERT_TRUE(game.TapNamed("hud/play") && game.WaitForPopup(PopupType::PopupGameStart) && game.TapNamed("ButtonPlay"));
+  ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::Match3SceneName));
+  LoadSceneUtility::LoadSceneClosingPopups(LoadSceneUtility::HomeDesignSceneName);
+  ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::HomeDesignSceneName));
+  EXPECT_EQ(Data("sofa").variantIndex, 1);
+  EXPECT_TRUE(Data("floor").paid);
+  EXPECT_EQ(Coins(), 1000 - 420 - 410);
+}
+
 TEST_F(Buying, QuittingWhileTheCoinFliesCostsNothing) {
   Arrive(0);
   ASSERT_TRUE(player.AskPrice("tuong") && game.TapNamed("price_bubble"));
