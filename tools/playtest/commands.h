@@ -20,6 +20,13 @@ struct LevelsArguments {
 };
 bool RunLevels(const LevelsArguments& arguments);
 
+struct StressArguments {
+  int attempts = 100;
+  std::uint64_t seed = 1;  ///< Of the first attempt; each further one takes the next.
+  int jobs = 1;
+};
+bool RunStress(const StressArguments& arguments);
+
 struct BenchArguments {};
 bool RunBench(const BenchArguments& arguments);
 

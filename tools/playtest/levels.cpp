@@ -1,7 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -10,6 +6,7 @@
 #include "engine/app/files.h"
 #include "playtest/commands.h"
 #include "playtest/driver/level_player.h"
+#include "playtest/jobs.h"
 
 namespace {
 
@@ -99,26 +96,6 @@ bool Play(Attempt attempt, PlayerKind kind, const std::optional<ForeignTables>& 
   return errors == 0 && line["result"] != "stuck";
 }
 
-/// Runs `work(0)` to `work(jobs - 1)` side by side. An engine is the only one in its process, so each job gets its own.
-bool InProcesses(int jobs, const std::function<bool(int)>& work) {
-  if (jobs == 1) return work(0);
-  std::vector<pid_t> children;
-  bool fine = true;
-  for (int job = 0; job < jobs; ++job) {
-    const pid_t child = fork();
-    if (child == 0) std::exit(work(job) ? EXIT_SUCCESS : EXIT_FAILURE);
-    if (child < 0) std::perror("playtest: cannot start a job");
-    child < 0 ? void(fine = false) : children.push_back(child);
-  }
-  for (const pid_t child : children) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) Log::Error("a job ended with signal {}", WTERMSIG(status));
-    fine = fine && status == 0;
-  }
-  return fine;
-}
-
 }  // namespace
 
 bool RunLevels(const LevelsArguments& arguments) {
@@ -133,11 +110,6 @@ bool RunLevels(const LevelsArguments& arguments) {
   if (attempts.empty()) throw std::runtime_error("the level table has no level in that range");
 
   const PlayerKind kind = arguments.player == "random" ? PlayerKind::Random : PlayerKind::Greedy;
-  return InProcesses(arguments.jobs, [&](int job) {
-    bool fine = true;
-    for (int i = job; i < std::ssize(attempts); i += arguments.jobs) {
-      fine = Play(attempts[static_cast<std::size_t>(i)], kind, tables) && fine;
-    }
-    return fine;
-  });
+  return ShareOut(static_cast<int>(attempts.size()), arguments.jobs,
+                  [&](int index) { return Play(attempts[static_cast<std::size_t>(index)], kind, tables); });
 }

@@ -27,6 +27,14 @@ void AddLevels(CLI::App& app) {
   command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
 }
 
+void AddStress(CLI::App& app) {
+  static StressArguments arguments;
+  CLI::App& command = AddCommand(app, "stress", "Plays random boards that mix every mechanic", arguments, RunStress);
+  command.add_option("--attempts", arguments.attempts, "Boards to play")->type_name("N")->check(CLI::PositiveNumber);
+  command.add_option("--seed", arguments.seed, "The seed of the first board")->type_name("S");
+  command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
+}
+
 void AddBench(CLI::App& app) {
   static BenchArguments arguments;
   AddCommand(app, "bench", "Times a busy level and the fullest room", arguments, RunBench);
@@ -56,6 +64,7 @@ int main(int argc, char** argv) try {
   app.add_flag_callback(
       "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log everything");
   AddLevels(app);
+  AddStress(app);
   AddShots(app);
   AddBench(app);
   try {

@@ -1,6 +1,7 @@
 // After every move, and once when a level begins, the board makes its own moves, each when the one before has settled.
 
 #include "board/board_manager.h"
+#include "board/model/map_data.h"
 #include "pieces/kinds/simple_chip.h"
 #include "play/game_main.h"
 
@@ -46,5 +47,8 @@ Routine GameMain::waitDynamicBoardCommon(bool moveBoardForce) {
   if (!moveBoardForce && !board->listCrowBlock.empty()) co_await DoMoveCrow();
   // The matches that these moves brought about may have filled further factories.
   co_await DoBombCandyFactory();
+  if (!moveBoardForce && MapData::main->target == GoalTarget::Digging && CheckDiggingCondition()) {
+    co_await board->ProcessDigMoveNextLine();
+  }
   SetBestMovesNull();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/after_turn/board_hold.h"
+#include "board/after_turn/board_motion.h"
 #include "board/board_manager.h"
 #include "board/cells/slot_gravity.h"
 #include "board/obstacles/candy_factory.h"
@@ -40,8 +40,7 @@ Routine GameMain::DoMoveCrow() {
   co_await WaitForIdle();
   if (isGameResult) co_return;
   {
-    const BoardHold hold;
-    const BusyHold busy(&GameMain::animate);
+    const BoardMotion motion;
     // Each crow has marked its target by the time the next one chooses.
     for (const Ref<Crow>& crow : BoardManager::main->listCrowBlock) {
       if (crow) crow->MoveCrow();

@@ -33,24 +33,27 @@ std::vector<Load> LoadsOfRing(Slot* start) {
   return {};
 }
 
-void Slide(Entity& content, const Slot& from, const Slot& to) {
+/// Moves a piece or an obstacle to the place in the next cell that it has in its own.
+void Slide(Entity& content, const Slot& from, Slot& to) {
+  const Vec2 place = content.LocalPosition();
+  content.SetParent(&to.entity);
   if (std::abs(from.x - to.x) + std::abs(from.y - to.y) > 1) {
     const int picture = BoardManager::main->boardData->railImage[to.Position()];
-    content.SetLocalPosition(BoardManager::SideStep(EntrySide(picture)));
+    content.SetLocalPosition(place + BoardManager::SideStep(EntrySide(picture)));
   }
-  tween::LocalMove(content, {}, GameMain::MoveRailAnimationDuration);
+  tween::LocalMove(content, place, GameMain::MoveRailAnimationDuration);
 }
 
 void Deliver(const Load& load) {
   Slot& next = *load.from->railNextSlot;
+  if (load.piece) Slide(load.piece->entity, *load.from, next);
+  if (load.obstacle) {
+    Slide(load.obstacle->entity, *load.from, next);
+    load.obstacle->slot = next;
+  }
   next.SetChip(load.piece);
   next.SetBlock(load.obstacle);
   next.gravity = load.gravity;
-  if (load.piece) Slide(load.piece->entity, *load.from, next);
-  if (load.obstacle) {
-    load.obstacle->slot = next;
-    Slide(load.obstacle->entity, *load.from, next);
-  }
 }
 
 }  // namespace

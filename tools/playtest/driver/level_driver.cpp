@@ -61,8 +61,10 @@ void LevelDriver::Load(std::shared_ptr<MapData> level) {
 
 void LevelDriver::Load(const TextLevel& level) {
   Load(level.ToModel());
-  if (!level.shuffles) Game().shuffleOrder = std::numeric_limits<int>::max() / 2;
+  if (!level.shuffles) NeverShuffle();
 }
+
+void LevelDriver::NeverShuffle() { Game().shuffleOrder = std::numeric_limits<int>::max() / 2; }
 
 void LevelDriver::Start(const PacketGameLevelData& levelRow, std::span<const PacketGameMapData> boardRows) {
   Start(std::make_shared<MapData>(levelRow, boardRows));

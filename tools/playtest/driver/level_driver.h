@@ -41,6 +41,9 @@ class LevelDriver : public GameDriver {
   /// Throws `LevelError` when the rows are refused.
   void Start(const PacketGameLevelData& levelRow, std::span<const PacketGameMapData> boardRows);
 
+  /// The loaded level stays as it is when it has no move.
+  static void NeverShuffle();
+
   std::array<int, 3> headStarts{};  ///< Given to every level loaded, by `Match3::HeadStartBoosterType`.
 
   static GameMain& Game() { return *GameMain::main; }

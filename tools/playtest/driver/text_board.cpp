@@ -128,6 +128,14 @@ std::shared_ptr<MapData> TextLevel::ToModel() const {
   return std::make_shared<MapData>(levelRow, std::span(&boardRow, 1));
 }
 
+std::shared_ptr<MapData> Chained(std::initializer_list<TextLevel> boards) {
+  const std::shared_ptr<MapData> level = boards.begin()->ToModel();
+  for (const TextLevel& board : std::span(boards).subspan(1)) {
+    level->listBoardData.push_back(board.ToModel()->listBoardData.front());
+  }
+  return level;
+}
+
 std::string ReadBoard() {
   BoardPosition corner;
   for (const Slot* cell : BoardManager::main->AllSlots()) {

@@ -34,6 +34,9 @@ struct TextLevel {
   std::shared_ptr<MapData> ToModel() const;
 };
 
+/// The first level, with the boards of the others following its own. The tables cannot describe such a level.
+std::shared_ptr<MapData> Chained(std::initializer_list<TextLevel> boards);
+
 /// The running board in the same words, as far to the right and up as it has cells. Layers are left out, and an
 /// obstacle without a word is `#` and its number. Slime over a piece is `S`, a pastry bag `bag`, all yarn `Y`.
 std::string ReadBoard();
