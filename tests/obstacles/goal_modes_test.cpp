@@ -1,3 +1,4 @@
+#include "board/obstacles/rescue_friend.h"
 #include "engine/draw/sprite_renderer.h"
 #include "obstacles/obstacle_play.h"
 #include "playtest/driver/level_player.h"
@@ -39,6 +40,16 @@ TEST(Road, FlowsThroughClearedTilesAndFreesWhomItReaches) {
   EXPECT_EQ(Remaining(Goal::RescueFriend), 1);
   EXPECT_EQ(Board().remainRescueFriendInBoard, 1);
   EXPECT_FALSE(Board().GetSlot(6, 0)->isFillSweet);
+}
+
+TEST(Road, CarriesOffAConnectorThatItReaches) {
+  LevelDriver level({.board = "b g+T1 _", .mode = GoalTarget::Ferrow, .row = {.road = "00:20"}});
+  const Ref<ConnectionObj> connector = Entity::Create("connector").Add<ConnectionObj>();
+  connector->PutOn(*Board().GetSlot(1, 0), IBlockType::None);
+  level.Settle();
+  EXPECT_FALSE(connector);
+  EXPECT_TRUE(Board().GetSlot(1, 0)->gravity);
+  EXPECT_TRUE(Board().GetSlot(2, 0)->IsFilledSweet);
 }
 
 TEST(Road, BeginsAlthoughAPieceIsFallingWhenTheSlimeWaitsForItsFirstTurn) {

@@ -4,7 +4,7 @@
 #include "board/obstacles/sprite_drink.h"
 #include "board/obstacles/yarn.h"
 #include "obstacles/obstacle_play.h"
-#include "pieces/chip.h"
+#include "pieces/animation/idle_decorations.h"
 
 namespace {
 
@@ -135,6 +135,19 @@ TEST(Walls, StopSwapsAndFallsAndStayWhenTheCellsAreLinkedAnew) {
   Board().RefreshNearSlots();
   level.Play({3, 0}, {2, 0});
   EXPECT_EQ(ReadBoard(), Drawn("- - - - b\n r r g r _"));
+}
+
+TEST(Rails, AreListedOncePerRingAndGetPortalsWhereTheyJump) {
+  LevelDriver level({.board = R"(RAIL1101 RAIL2101 RAIL0101
+                                 RAIL1001 RAIL0002 -)"});
+  EXPECT_EQ(Board().listRailStartSlot.size(), 2U);
+  EXPECT_EQ(Board().GetSlot(2, 1)->railNextSlot.Get(), Board().GetSlot(0, 1).Get());
+
+  std::vector<BoardPosition> portals;
+  for (const Slot* cell : Board().AllSlots()) {
+    if (cell->entity.GetInChildren<AnimationRailPortal>()) portals.push_back(cell->Position());
+  }
+  EXPECT_EQ(portals, (std::vector<BoardPosition>{{0, 1}, {2, 1}}));
 }
 
 }  // namespace

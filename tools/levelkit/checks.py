@@ -54,7 +54,9 @@ def supply(level, goal):
         return sum(bool(cell.figure) for cell in level.cells.values())
     if goal == "paint":
         return sum(not cell.rail and "paint" not in cell.layers for cell in level.cells.values())
-    if goal == "pockets" and not count_obstacles(level, "O12"):
+    if goal == "crackers" and not count_obstacles(level, "O10"):
+        return sum(cell.piece == words.PIECES["cracker"] for cell in level.cells.values())
+    if goal == "bags" or (goal == "pockets" and not count_obstacles(level, "O12")):
         return 0
     return None
 
