@@ -70,6 +70,11 @@ class Compiling(unittest.TestCase):
             '"moves:" is missing': level("", ".").replace("moves: 5", ""),
             '"boxes 2" cannot be reached': level("goals: boxes 2", ". X1"),
             '"blue 5" cannot be reached': level("goals: blue 5", "."),
+            '"chameleons 1" cannot be reached': level("goals: chameleons 1", "r~"),
+            '"pockets 2" cannot be reached': level("goals: pockets 2", "candy pocket"),
+            '"paint 2" cannot be reached': level("mode: paint\ngoals: paint 2", "P . jar:r"),
+            '"blueprints 2" cannot be reached': level("mode: bring-down\ngoals: blueprints 2", "plan", "out"),
+            '"crackers 1" cannot be reached': level("mode: crackers\ngoals: crackers 1", "in", "out"),
             'needs "mode: paint"': level("goals: paint 1", ". P"),
             "starts with a match at 0,0": level("", "r r* r"),
             "two cells lead to 1,0": level("", "R> R> R<"),
@@ -80,6 +85,17 @@ class Compiling(unittest.TestCase):
         for message, text in mistakes.items():
             with self.subTest(message), self.assertRaisesRegex(Mistake, re.escape(message)):
                 compile_level(text, 1)
+
+
+class ShippedLevels(unittest.TestCase):
+    """Compiling them also proves that every goal can be reached."""
+
+    def test_no_two_share_a_layout(self):
+        first_with = {}
+        for path in sorted((ROOT / "assets/levels").iterdir()):
+            _, board = compile_level(path.read_text(), int(path.stem))
+            layout = re.sub(r"\bN[0-6]\b", "R", board["board_data"])  # other gems make no other layout
+            self.assertEqual(first_with.setdefault(layout, path.name), path.name)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ MODES_OF_PARAMETER = {
     "ThrowProb": ("throws", "versus"),
     "Direction": ("scroll", "digging"),
 }
+# The table has codes for these goals, but nothing in play counts towards them.
+UNCOUNTED_GOALS = ("candies", "chameleons", "bags")
 # The obstacles that a goal uses up, one each.
 SUPPLIES = {
     "locks": r"O1",
@@ -26,6 +28,8 @@ SUPPLIES = {
     "drinks": r"O11\..*",
     "numbers": r"O13\..*",
 }
+# The obstacles that never leave their cell: jars, bags, slime and pockets.
+FIXTURES = r"O3\..*|O6\..*|O9|O12"
 
 
 def count_obstacles(level, pattern):
@@ -36,14 +40,31 @@ def count_layers(level, kind):
     return sum(kind in cell.layers for cell in level.cells.values())
 
 
+def count_pieces(level, code):
+    """Those on the board and those in scripts."""
+    pieces = [cell.piece or "" for cell in level.cells.values()] + sum(level.scripts.values(), [])
+    return sum(piece.startswith(code) for piece in pieces)
+
+
+def takes_paint(cell):
+    return not (cell.rail or "paint" in cell.layers or re.fullmatch(FIXTURES, cell.obstacle or ""))
+
+
+def is_mixed_in(level, code):
+    return any(code in mix for mix in level.mixes.values())
+
+
 def supply(level, goal):
     """How often a goal can be collected at most; None when play makes more of it."""
+    code = words.GOALS[goal]
+    if goal in UNCOUNTED_GOALS:
+        return 0
     if goal in words.COLOURS:
-        code = words.GOALS[goal]
-        if level.weights[words.COLOURS.index(goal)] or any(code in mix for mix in level.mixes.values()):
-            return None
-        pieces = [cell.piece or "" for cell in level.cells.values()] + sum(level.scripts.values(), [])
-        return sum(piece.startswith(code) for piece in pieces)
+        is_dropped = level.weights[words.COLOURS.index(goal)] or is_mixed_in(level, code)
+        return None if is_dropped else count_pieces(level, code)
+    if goal in ("blueprints", "crackers"):
+        comes_in = count_layers(level, "entry") and (goal == "blueprints" or count_obstacles(level, "O10"))
+        return None if comes_in else count_pieces(level, code)
     if goal == "locks" and count_obstacles(level, r"O6\..*"):
         return None
     if goal in SUPPLIES:
@@ -53,11 +74,11 @@ def supply(level, goal):
     if goal == "figures":
         return sum(bool(cell.figure) for cell in level.cells.values())
     if goal == "paint":
-        return sum(not cell.rail and "paint" not in cell.layers for cell in level.cells.values())
-    if goal == "crackers" and not count_obstacles(level, "O10"):
-        return sum(cell.piece == words.PIECES["cracker"] for cell in level.cells.values())
-    if goal == "bags" or (goal == "pockets" and not count_obstacles(level, "O12")):
-        return 0
+        return sum(map(takes_paint, level.cells.values()))
+    if goal == "pockets":
+        if not count_obstacles(level, "O12"):
+            return 0
+        return None if is_mixed_in(level, "N0L") else count_pieces(level, "N0L")
     return None
 
 

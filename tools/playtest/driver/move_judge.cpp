@@ -40,7 +40,7 @@ constexpr ObstacleRule kObstacles[] = {
     {Block::GreenSlime, Block::GreenSlime, Goal::Null, 6},
     {Block::GreenSlimeChild, Block::GreenSlimeChild, Goal::Null, 5},
     {Block::MilkCarton, Block::MilkCarton, Goal::OreoCracker, 0},
-    {Block::Yarn, Block::Yarn, Goal::Null, 4},
+    {Block::Yarn, Block::Yarn, Goal::Null, 15},
     {Block::Digging_HP1_Treasure_G1, Block::Digging_HP3_Treasure_G1, Goal::DiggingTreasure_G1, 7},
     {Block::Digging_HP1_Treasure_G2, Block::Digging_HP3_Treasure_G2, Goal::DiggingTreasure_G2, 7},
     {Block::Digging_HP1_Treasure_G3, Block::Digging_HP3_Treasure_G3, Goal::DiggingTreasure_G3, 7},
