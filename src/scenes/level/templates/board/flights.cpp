@@ -43,8 +43,7 @@ void BuildFind(Entity& root, Sprite picture) {
 
 void BuildArrival(Entity& root, Color color, double size) {
   AddRing(root, color, size, 0.4);
-  AddFlare(root, {.color = color.WithAlpha(0.7), .from = size * 0.6, .to = size});
-  AddDebris(root, Matter::Shards, {.colors = {kWhite}, .count = 7, .size = size * 0.17, .speed = size * 2.4})
+  AddDebris(root, Matter::Shards, {.colors = {kWhite}, .count = 5, .size = size * 0.15, .speed = size * 2.4})
       .settings.sprites = {"fx/star"};
 }
 

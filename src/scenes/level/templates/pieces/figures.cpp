@@ -93,11 +93,10 @@ void BuildPieceBurst(Entity& root, Sprite piece, const Hue& hue) {
           {{"", Scale, {{0, 1}, {0.05, 1.2, Ease::OutQuad}, {0.16, 0, Ease::InQuad}}}});
   AddFlare(root, {.color = hue.base.WithAlpha(0.8),
                   .from = 70,
-                  .to = 116,
+                  .to = 104,
                   .seconds = 0.28,
                   .delay = 0.03,
                   .sorting = order::kBackLight});
-  AddRing(root, hue.base.WithAlpha(0.8), 84, 0.26, 0.06);
   AddDebris(root, Matter::Shards,
             {.colors = {hue.base, hue.base, hue.pale}, .count = 10, .size = 24, .speed = 270, .delay = 0.07});
   AddSparkles(root, {.colors = {kWarmLight}, .count = 3, .size = 22, .speed = 190, .delay = 0.07});
