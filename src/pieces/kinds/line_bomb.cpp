@@ -31,6 +31,7 @@ void LineBomb::ShowCreateEffect() {
 
 Routine LineBomb::DestroyChipFunction() {
   const bool horizontal = chipType == ChipType::HBomb;
+  const bool hitsOwnCell = !std::exchange(sparesOwnCell, false);
   canMove = false;
   SetIsMatching(true);
   const BoardPosition centre = GetSlot()->Position();
@@ -53,6 +54,6 @@ Routine LineBomb::DestroyChipFunction() {
     blast::HitAndSpread(blast::Towards(centre, opposite, i), second, opposite);
     co_await Seconds(kStepTime);
   }
-  blast::HitUnderPiece(centre);
+  if (hitsOwnCell) blast::HitUnderPiece(centre);
   Despawn();
 }

@@ -12,6 +12,8 @@ class LineBomb : public Chip {
   void ShowCreateEffect() override;
   Routine DestroyChipFunction() override;
 
+  bool sparesOwnCell = false;  ///< For the next blast only: whoever sets it off has hit that cell already.
+
  protected:
   explicit LineBomb(ChipType type);
 };

@@ -15,6 +15,7 @@
 #include "play/flow/sweet_festival.h"
 #include "play/game_main.h"
 #include "play/hud/match3_game_ui.h"
+#include "play/tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -110,7 +111,16 @@ Routine GameMain::FirstBoardPass() {
 }
 
 void GameMain::StartHeadStartAndTutorial(const char* step) {
-  Analytics::Guarded(step, [this] { StartRoutine(PlaceHeadStartBooster()); });
+  // The tutorial's overlay would lie over a menu, and keep the player from closing it.
+  const auto isClear = [] { return !Popup::PopupSystem::Instance().IsShowingPopup(); };
+  if (!isClear()) {
+    ExecuteUtility::ExecuteWithCondition(this, isClear, [this, step] { StartHeadStartAndTutorial(step); });
+    return;
+  }
+  Analytics::Guarded(step, [this] {
+    StartRoutine(PlaceHeadStartBooster());
+    tutorialController->StartWithGID(MapData::main->gid);
+  });
 }
 
 Routine GameMain::PlaceHeadStartBooster() {

@@ -45,6 +45,7 @@ void BuildBootScene(Entity& root) {
   root.AddChild("SerializeEventHandler").Add<SerializeEventHandler>();
   BuildAudio(root.AddChild("AudioManager"));
   BuildPopupLayer(root.AddChild("PopupSystem"));
+  BuildTutorialOverlay(root.AddChild("TutorialManager"));
   BuildLoadingScreen(root.AddChild("LoadSceneManager"));
   BuildServiceSheets(root.AddChild("ServiceSheets"));
 

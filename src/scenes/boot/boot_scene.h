@@ -14,6 +14,7 @@ void BuildBootScene(Entity& root);
 /// Runs before the hub loads the player record.
 void FillHubTables(GameHub& hub);
 void BuildPopupLayer(Entity& root);
+void BuildTutorialOverlay(Entity& root);
 void BuildLoadingScreen(Entity& root);
 void BuildServiceSheets(Entity& root);
 void BuildStartScreen(Entity& root);

@@ -19,6 +19,7 @@
 #include "decor/items/item_touch.h"
 #include "decor/rooms/camera_setup.h"
 #include "decor/rooms/room_data.h"
+#include "decor/tutorial/head_start_tutorial.h"
 #include "decor/tutorial/tutorial_controller.h"
 #include "decor/tutorial/tutorial_view.h"
 #include "meta/hud/currency_ui_view.h"
@@ -94,4 +95,5 @@ void BuildHomeScene(Entity& root) {
   game.dialogueController->view = home::AddDialogue(canvas);
   game.tutorialController = AddTutorialController(object, director);
   game.tutorialController->view = home::AddTutorialOverlay(canvas);
+  object.Add<HeadStartTutorial>();
 }

@@ -3,10 +3,12 @@
 #include "core/text/localization_text.h"
 #include "engine/ui/layout_row.h"
 #include "play/hud/bonus_scale_animation.h"
+#include "play/hud/booster_guide_view.h"
 #include "play/hud/booster_panel_view.h"
 #include "play/hud/collect_block_view.h"
 #include "play/hud/game_progress_info_view.h"
 #include "play/hud/match3_game_ui.h"
+#include "scenes/level/booster_hud.h"
 #include "scenes/ui/kit.h"
 
 namespace {
@@ -85,14 +87,6 @@ GameProgressInfoView& AddGoalPanel(Entity& canvas) {
   return view;
 }
 
-Match3::BoosterPanelView& AddBoosterPanel(Entity& canvas) {
-  Entity& column = AddColumn(canvas, "boosterColumn", anchor::kRight);
-  auto& view = column.Add<Match3::BoosterPanelView>();
-  view.boosterGroupTransform = column.AddChild("boosters").Stretch();
-  view.boosterGroupTransform->Add<LayoutRow>(14, LayoutRow::Axis::Vertical);
-  return view;
-}
-
 /// The menu buttons lie under the goal panel, and the skip control takes their place in the bonus phase.
 void AddMenuBar(Entity& canvas, Match3GameUI& hud) {
   constexpr Vec2 kRound{54, 54};
@@ -114,6 +108,7 @@ void AddMenuBar(Entity& canvas, Match3GameUI& hud) {
 void BuildLevelHud(Entity& canvas) {
   auto& hud = canvas.Add<Match3GameUI>();
   hud.progressInfoView = AddGoalPanel(canvas);
-  hud.boosterPanelView = AddBoosterPanel(canvas);
+  hud.boosterGuideView = AddBoosterGuide(*hud.progressInfoView->entity.Find("panel"));
+  hud.boosterPanelView = AddBoosterPanel(AddColumn(canvas, "boosterColumn", anchor::kRight), *hud.boosterGuideView);
   AddMenuBar(canvas, hud);
 }

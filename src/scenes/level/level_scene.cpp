@@ -10,6 +10,7 @@
 #include "play/game_main.h"
 #include "play/hud/camera_target_delegate.h"
 #include "play/input/control_assistant.h"
+#include "play/tutorial/tutorial_controller.h"
 #include "scenes/level/level_hud.h"
 #include "scenes/level/templates/level_templates.h"
 #include "scenes/ui/layers.h"
@@ -53,6 +54,10 @@ void BuildLevelScene(Entity& root) {
   root.AddChild("AnimationAssistant").Add<AnimationAssistant>();
   root.AddChild("ControlAssistant").Add<ControlAssistant>().controlCamera = boardCamera;
   looks::AddLevelTemplates(root, board, game);
+
+  game.tutorialController = root.AddChild("TutorialController").Add<Match3::TutorialController>();
+  game.tutorialController->gameCamera = boardCamera;
+  game.tutorialController->uiCamera = hud.camera;
 
   auto& scene = root.AddChild("GameScene").Add<GameScene>();
   scene.TemplateGamePlayingPool = looks::BuildGamePlayingPool;

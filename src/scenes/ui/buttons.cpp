@@ -57,11 +57,14 @@ void FillFace(ButtonParts& parts, Vec2 size, const ButtonLook& look) {
 
 }  // namespace
 
-ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement) {
-  Entity& root = parent.AddChild(std::move(name), placement);
+ButtonParts MakeButton(Entity& root) {
   Button& button = root.Add<ClickingButton>();
   button.face = root.AddChild("face").Stretch();
   return {.button = button, .face = button.face};
+}
+
+ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement) {
+  return MakeButton(parent.AddChild(std::move(name), placement));
 }
 
 ButtonParts AddPictureButton(Entity& parent, std::string name, Placement placement, Sprite picture) {

@@ -39,6 +39,8 @@ ButtonParts AddRoundButton(Entity& parent, std::string name, Placement placement
 ButtonParts AddPictureButton(Entity& parent, std::string name, Placement placement, Sprite picture);
 /// A button with an empty face, for a look of the caller's own such as a card.
 ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement);
+/// The same on an object that is there already, such as the root of a template.
+ButtonParts MakeButton(Entity& root);
 /// The coral cross, named "close", on the parent's top right corner.
 Button& AddCloseButton(Entity& parent, Vec2 fromCorner = {-18, -18});
 

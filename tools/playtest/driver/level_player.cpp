@@ -3,6 +3,7 @@
 #include "board/board_manager.h"
 #include "pieces/chip.h"
 #include "playtest/driver/move_judge.h"
+#include "playtest/driver/tutorial_player.h"
 
 std::vector<Gesture> PossibleGestures() {
   std::vector<Gesture> gestures;
@@ -50,6 +51,7 @@ bool LevelPlayer::TakeTurn(LevelDriver& level) {
   const double deadline = Time::Now() + LevelDriver::kStuckSeconds;
   while (level.TrySettle()) {
     if (game.isGameResult) return true;
+    if (FollowTutorialStep(level)) continue;
     if (const std::optional<Gesture> gesture = Choose()) level.Swipe(gesture->from, gesture->to);
     if (level.RunUntil([&] { return !game.isTurnResultEnd || game.isGameResult; }, 0.5)) return true;
     if (Time::Now() > deadline) break;

@@ -63,7 +63,7 @@ void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
 
 void BuildGameStartPopup(Entity& root) {
   auto& popup = root.Add<PopupGameStart>();
-  AddRisingCharacter(root, 366, {.person = ui::Person::Theo, .scale = 0.92, .facesLeft = true, .wavesWhenShown = true});
+  AddRisingCharacter(root, 366, {.scale = 0.92, .facesLeft = true, .wavesWhenShown = true});
   AddGemBalance(root);
 
   const ui::PopupFrame frame = AddFrame(popup, {.title = "", .size = {520, 444}});

@@ -1,0 +1,156 @@
+#include "board/board_manager.h"
+#include "core/analytics/analytics.h"
+#include "core/player/player_data.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "pieces/animation/animation_assistant.h"
+#include "pieces/chip.h"
+#include "play/boosters/booster.h"
+#include "play/game_main.h"
+#include "play/hud/booster_panel_view.h"
+#include "play/hud/game_progress_info_view.h"
+#include "play/hud/match3_game_ui.h"
+#include "play/input/control_assistant.h"
+#include "play/tutorial/tutorial_controller.h"
+#include "play/tutorial/tutorial_manager.h"
+#include "play/tutorial/tutorial_scripts.h"
+#include "play/tutorial/tutorial_view.h"
+
+namespace Match3 {
+namespace {
+
+using enum TutorialStep::Kind;
+
+/// How far from the piece's middle a drag may begin, in a window of the usual height. A taller one allows more.
+constexpr double kMaxBeginTouchDistance = 40;
+constexpr double kUsualScreenHeight = 720;
+constexpr double kGoalHoleSize = 0.5625;
+constexpr double kBoosterHoleSize = 0.62;
+
+bool GoesLeft(const TutorialStep& drag) { return drag.partner.x < drag.cell.x; }
+
+void RequirePiece(BoardPosition cell) {
+  if (BoardManager::main->GetChip(cell.x, cell.y)) return;
+  throw std::runtime_error(fmt::format("the board has no piece at ({}, {})", cell.x, cell.y));
+}
+
+bool IsBoardAtRest() {
+  const GameMain& game = *GameMain::main;
+  return game.isPlaying && game.CanIWait() && game.isTurnResultEnd;
+}
+
+std::vector<bool>::reference WasTaught(BoosterType booster) {
+  return PlayerData::current->match3Data.showTutorialIngameBooster.at(static_cast<std::size_t>(booster));
+}
+
+}  // namespace
+
+bool TutorialController::IsScriptNeeded() const {
+  return !script->booster || (TaughtBooster().Count() > 0 && !WasTaught(*script->booster));
+}
+
+Booster& TutorialController::TaughtBooster() const {
+  return *Match3GameUI::Instance()->boosterPanelView->GetBoosterButtonWithType(*script->booster)->Get<Booster>();
+}
+
+void TutorialController::ReportProgress(std::string_view stage) const {
+  if (script->reportsProgress) Analytics::LogEvent(fmt::format("Tut_{}_{}", script->level, stage));
+}
+
+TutorialTask& TutorialController::AddTaskFor(const TutorialStep& step) {
+  TutorialManager& manager = TutorialManager::Instance();
+  if (step.kind == Drag) {
+    RequirePiece(step.cell);
+    RequirePiece(step.partner);
+    auto& drag = manager.AddTask<MoveTask>();
+    drag.touchedPanel = view->blockingPanel;
+    drag.side = GoesLeft(step) ? MoveTask::Side::Left : MoveTask::Side::Bottom;
+    drag.mininumDragMagnitude = ControlAssistant::swapMinimumMagnitude;
+    drag.Predicate = IsBoardAtRest;
+    return drag;
+  }
+  if (step.kind == SelectBooster || step.kind == AimBooster) {
+    if (step.kind == AimBooster && !BoardManager::main->GetSlot(step.cell)) RequirePiece(step.cell);
+    auto& press = manager.AddTask<PressButtonTask>();
+    press.triggerButton = view->triggerButton;
+    // The button does not answer while the head-start specials are being placed.
+    press.Predicate = [] { return IsBoardAtRest() && GameMain::main->canSwap; };
+    return press;
+  }
+  auto& tap = manager.AddTask<TouchTask>();
+  tap.touchedPanel = view->blockingPanel;
+  return tap;
+}
+
+void TutorialController::AddStep(const TutorialStep& step) {
+  const Ref<TutorialTask> task = AddTaskFor(step);
+  task->startTime = step.startTime;
+  task->OnStart = {this, [this, &step, task] {
+                     view->Show({task, [this, &step, task] { Safely([&] { PlaceHint(step, *task); }); }});
+                     ReportProgress("onStart");
+                   }};
+  task->OnTrigger = {this, [this, &step] { Safely([&] { CarryOut(step); }); }};
+}
+
+void TutorialController::PlaceHint(const TutorialStep& step, TutorialTask& task) {
+  view->SetText(fmt::format("match3_tut_{}_{}", script->level, &step - script->steps.data() + 1));
+  view->SetCharacterPosition(step.character);
+
+  const auto pointOf = [this](BoardPosition cell) { return GetSlotScreenPosition(cell.x, cell.y); };
+  const double cellSize = BoardManager::slotoffset * Screen::Size().y / gameCamera->View().Size().y;
+  for (const TutorialHole& hole : step.holes) {
+    if (hole.shape == TutorialHole::Shape::Single) {
+      view->PlaceSlotMask(pointOf(hole.cell), cellSize);
+    } else {
+      const double angle = hole.shape == TutorialHole::Shape::Row ? 0 : 90;
+      view->PlaceSlotCombinedMask(pointOf(hole.cell), cellSize, Direction(angle) * (1.0 * hole.offset), angle);
+    }
+  }
+
+  const auto askForTap = [this](const Rect& hole) {
+    view->SetHand(hole.Centre(), TutorialView::kHandTouch);
+    view->SetTriggerInvisible(hole);
+  };
+  const Entity& goals = *Match3GameUI::Instance()->progressInfoView->GoalGroupTransform;
+  if (step.kind == TapAfterGoal && goals.ChildCount() > 0) {
+    view->PlaceCircleMask(uiCamera->WorldToScreen(goals.Child(0).Position()), kGoalHoleSize);
+  } else if (step.kind == SelectBooster) {
+    askForTap(view->PlaceCircleMask(uiCamera->WorldToScreen(TaughtBooster().entity.Position()), kBoosterHoleSize));
+  } else if (step.kind == AimBooster) {
+    askForTap(view->PlaceSlotMask(pointOf(step.cell), cellSize));
+  } else if (step.kind == Drag) {
+    auto& drag = static_cast<MoveTask&>(task);
+    drag.startLocation = pointOf(step.cell);
+    drag.maxBeginTouchDistance = kMaxBeginTouchDistance * std::max(1.0, Screen::Size().y / kUsualScreenHeight);
+    view->SetHand(drag.startLocation, GoesLeft(step) ? TutorialView::kHandMoveLeft : TutorialView::kHandMoveBottom);
+  }
+  view->tapHint->SetActive(step.kind == Tap || step.kind == TapAfterGoal);
+}
+
+void TutorialController::CarryOut(const TutorialStep& step) {
+  if (step.kind == Drag) {
+    StartRoutine(SwapWhenReady(&step));
+  } else if (step.kind == SelectBooster && !TaughtBooster().onSelect) {
+    TaughtBooster().UseBooster(false);
+  } else if (step.kind == AimBooster) {
+    TaughtBooster().SetForceTarget(step.cell.x, step.cell.y);
+    WasTaught(*script->booster) = true;
+  }
+  ReportProgress("onTrigger");
+
+  if (&step != &script->steps.back()) return view->Hide(true);
+  CompleteTutorial();
+  ReportProgress("complete");
+}
+
+Routine TutorialController::SwapWhenReady(const TutorialStep* step) {
+  // A board that is still placing head-start specials would refuse the swap.
+  while (!IsBoardAtRest()) co_await NextFrame();
+  const BoardManager& board = *BoardManager::main;
+  AnimationAssistant::main->SwapTwoItem(board.GetChip(step->cell.x, step->cell.y),
+                                        board.GetChip(step->partner.x, step->partner.y),
+                                        GoesLeft(*step) && !step->hitsDownward ? Side::Left : Side::Bottom);
+}
+
+}  // namespace Match3

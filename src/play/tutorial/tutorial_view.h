@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/draw/sprite.h"
+
+class Character;
+class LocalizationText;
+
+namespace Match3 {
+
+/// The overlay of the level and head-start tutorials: a dim layer with holes, a hand, and a character with a bubble.
+/// While it is active, its panel keeps the pointer from everything below. Points and sizes are in screen pixels.
+class TutorialView : public Component {
+ public:
+  static constexpr const char* kHandMoveBottom = "TutorialHandMoveBottom";
+  static constexpr const char* kHandMoveLeft = "TutorialHandMoveLeft";
+  static constexpr const char* kHandTouch = "TutorialHandTouch";
+
+  void OnScreenResized() override;
+
+  /// Shows a step's hint, which `place` puts together. It runs again when the window changes, and on `Resume`.
+  void Show(Action<> place);
+  void Hide(bool keepActive);
+  void SetInvisibleActive();
+  /// Out of sight until `Resume`, which brings back whatever was showing.
+  void Pause();
+  void Resume();
+
+  void SetHand(Vec2 screenPosition, std::string_view animationClipName);
+  void SetText(std::string key);
+  void SetCharacterPosition(Vec2 position) { character->SetAnchoredPosition(position); }
+
+  // Each of these cuts a hole, and returns the part of the screen that it leaves clear.
+
+  Rect PlaceSlotMask(Vec2 screenPosition, double cellSize);
+  /// A link in a chain of holes. It reaches one unit into both neighbours, along `angle`; `offset` is in those units.
+  Rect PlaceSlotCombinedMask(Vec2 screenPosition, double cellSize, Vec2 offset, double angle);
+  Rect PlaceCircleMask(Vec2 screenPosition, double size);
+  Rect PlaceImageMask(const Image& targetImage);
+  void ClearMasks();
+
+  void SetTriggerInvisible(const Rect& screenArea);
+
+  Ref<Camera> renderCamera;
+  Ref<Camera> maskCamera;  ///< Draws the holes into a texture. It sees the same part of the world as `renderCamera`.
+  Ref<RawImage> rawImage;  ///< Shows its colour wherever that texture is clear.
+  Ref<Image> blockingPanel;
+  Ref<Button> triggerButton;
+  Ref<Button> skipButton;
+  bool showSkipButton = false;
+  Color panelColor;
+  Sprite cellHole;
+  Sprite circleHole;
+  double circleDiameter = 0;  ///< At size 1, in canvas units.
+  Ref<Entity> handRoot;       ///< Its first child has the animator.
+  Ref<Entity> character;
+  Ref<Character> speaker;
+  Ref<Entity> textBaseImage;
+  Ref<LocalizationText> tutorialText;
+  Ref<Entity> tapHint;  ///< For a step that a tap anywhere ends.
+
+ private:
+  Rect PlaceMask(Sprite shape, const Rect& screenArea);
+  void PrepareMaskTexture();
+  void Reveal();
+  void Conceal();
+  void FadeOut(bool keepActive);
+
+  Action<> hint;
+  std::vector<Ref<Entity>> slotMasks;
+};
+
+}  // namespace Match3

@@ -1,0 +1,94 @@
+#include "core/text/localization_text.h"
+#include "core/view_layers.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/material.h"
+#include "engine/input/input_shield.h"
+#include "engine/motion/animator.h"
+#include "engine/ui/canvas.h"
+#include "play/tutorial/tutorial_manager.h"
+#include "play/tutorial/tutorial_view.h"
+#include "scenes/boot/boot_scene.h"
+#include "scenes/ui/kit.h"
+#include "scenes/ui/layers.h"
+
+using Match3::TutorialView;
+
+namespace {
+
+using enum Property;
+
+/// The hand presses, slides by about a cell and lifts.
+Clip DragClip(const char* name, Property axis) {
+  return {.name = name,
+          .tracks = {{"", axis, {{0.4, 0}, {0.95, -56}}},
+                     {"", Scale, {{0, 1.15}, {0.3, 0.92}, {1.05, 0.92}, {1.3, 1.15}}},
+                     {"", Alpha, {{0, 0}, {0.15, 1}, {1.2, 1}, {1.45, 0}}}},
+          .length = 1.55,
+          .loop = true};
+}
+
+Entity& AddHand(Entity& overlay) {
+  Entity& root = overlay.AddChild("hand");
+  const Clip touch{.name = TutorialView::kHandTouch,
+                   .tracks = {{"", Scale, {{0, 1.1}, {0.3, 0.86}, {0.5, 0.86}, {0.9, 1.1}}}},
+                   .loop = true};
+  ui::AddPivoted(root, "picture", "icons/hand")
+      .entity.Add<Animator>(AnimatorGraph{
+          .clips = {touch, DragClip(TutorialView::kHandMoveBottom, Y), DragClip(TutorialView::kHandMoveLeft, X)}});
+  return root;
+}
+
+/// Theo in a frame, under his bubble. The scripts leave it the room from (-80, -110) to (190, 125) around its place.
+void AddGuide(Entity& overlay, TutorialView& view) {
+  Entity& guide = overlay.AddChild("guide");
+  view.character = guide;
+
+  Entity& frame = ui::AddCard(guide, "frame", {{-26, -56}, {104, 104}}, "ui/card_gold").entity;
+  Entity& window = frame.AddChild("window", {{0, 16}, {96, 118}});
+  window.Add<RectMask>();
+  view.speaker = ui::AddCharacter(window, "theo", {.at = {0, -70}, .anchor = anchor::kBottom},
+                                  {.person = ui::Person::Theo, .scale = 0.48});
+
+  view.textBaseImage = ui::AddBubble(guide, "bubble", {{54, 68}, {268, 116}}, ui::Tail::Down, -78).entity;
+  view.tutorialText = ui::AddText(*view.textBaseImage, "text", "", ui::BodyStyle(19), {{0, 2}, {238, 94}})
+                          .entity.Add<LocalizationText>();
+  view.tutorialText->autoDisplayOnAwake = false;
+
+  TextStyle hint = ui::OutlinedStyle(18);
+  hint.wrap = true;
+  view.tapHint = ui::AddText(guide, "tap_hint", ui::Localized("tutorial_tap"), hint, {{110, -44}, {150, 52}}).entity;
+  ui::Pulse(*view.tapHint);
+}
+
+}  // namespace
+
+void BuildTutorialOverlay(Entity& root) {
+  const Canvas& canvas = ui::AddCanvas(root, view_layer::kTutorial);
+  Entity& overlay = canvas.entity.AddChild("level_tutorial").Stretch();
+  auto& view = overlay.Add<TutorialView>();
+  overlay.Add<InputShield>();
+  root.Add<TutorialManager>().tutorialView = view;
+
+  view.renderCamera = canvas.camera;
+  view.maskCamera = ui::AddCamera(root.AddChild("mask"), view_layer::kTutorialMask);
+  view.maskCamera->clearColor = kClear;
+  view.maskCamera->SetEnabled(false);
+  view.cellHole = "ui/rounded";
+  view.circleHole = "ui/disc";
+  view.circleDiameter = 184;
+
+  view.rawImage = overlay.AddChild("dim").Stretch().Add<RawImage>();
+  view.rawImage->material = Material::Make(Shader::Cutout);
+  view.panelColor = ui::kDim.WithAlpha(0.68);
+  view.blockingPanel = ui::AddDim(overlay, kClear);
+  view.blockingPanel->entity.name = "panel";
+  view.blockingPanel->entity.Add<EventTrigger>();
+
+  AddGuide(overlay, view);
+  view.handRoot = AddHand(overlay);
+  view.triggerButton = overlay.AddChild("trigger").Add<Button>();
+  const ui::ButtonLook skip{.tone = ui::Tone::Purple, .label = ui::Localized("hud_skip"), .icon = "icons/skip"};
+  view.skipButton =
+      ui::AddButton(overlay, "skip", {.at = {-84, -36}, .size = {140, 46}, .anchor = anchor::kTopRight}, skip).button;
+  overlay.SetActive(false);
+}

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "board/board_manager.h"
+#include "board/model/map_data.h"
+#include "core/boot/load_scene_utility.h"
+#include "core/popup/popup_system.h"
+#include "pieces/chip.h"
+#include "playtest/driver/level_driver.h"
+#include "playtest/driver/tutorial_player.h"
+
+namespace {
+
+int FollowToTheEnd(Driver& driver) {
+  int steps = 0;
+  while (FollowTutorialStep(driver)) ++steps;
+  return steps;
+}
+
+bool BoardHas(ChipType kind) {
+  for (const BoardPosition cell : kBoardCells) {
+    const Chip* piece = BoardManager::main->GetChip(cell.x, cell.y);
+    if (piece != nullptr && piece->chipType == kind) return true;
+  }
+  return false;
+}
+
+int Collected(std::size_t goal) {
+  const MapDataCollectBlock& wanted = MapData::main->collectBlocks.at(goal);
+  return wanted.count - GameMain::main->countOfEachTargetCount[wanted.GetCollectBlockType()];
+}
+
+void ExpectTheBoardIsFree(LevelDriver& level) {
+  level.Run(0.3);
+  EXPECT_FALSE(IsTutorialRunning());
+  EXPECT_FALSE(level.Game().isTutorial);
+  EXPECT_TRUE(level.TapNamed("pause", 0.1));
+}
+
+TEST(LevelTutorial, EachIsFollowedToItsEndAndShowsWhatItTeaches) {
+  const struct {
+    int level;
+    int steps;
+    int moves;
+    ChipType made = ChipType::None;
+    int ofFirstGoal = 0;
+  } lessons[] = {
+      {1, 2, 1, ChipType::None, 3},  {2, 1, 1, ChipType::VBomb},      {3, 1, 1, ChipType::SimpleBomb},
+      {4, 2, 1, ChipType::None, 3},  {5, 1, 1, ChipType::SimpleBomb}, {6, 2, 2, ChipType::RainbowBomb},
+      {8, 1, 1, ChipType::None, 3},  {11, 2, 0, ChipType::None, 1},   {13, 2, 0, ChipType::None, 8},
+      {20, 2, 0, ChipType::None, 9}, {22, 1, 1, ChipType::None, 2},   {29, 2, 1, ChipType::None, 1},
+  };
+  for (const auto& [seed, screen] :
+       {std::pair<std::uint64_t, Vec2>{1, {1280, 720}}, {2, {1024, 768}}, {3, {2520, 1080}}}) {
+    LevelDriver level({.seed = seed, .screenSize = screen});
+    for (const auto& lesson : lessons) {
+      SCOPED_TRACE(fmt::format("level {}, seed {}", lesson.level, seed));
+      level.Start(lesson.level);
+      const int moves = level.Game().MoveCount();
+      bool wasMade = lesson.made == ChipType::None;
+      level.runFrame = [&](Engine& engine) {
+        engine.Step();
+        wasMade = wasMade || BoardHas(lesson.made);
+      };
+      EXPECT_EQ(FollowToTheEnd(level), lesson.steps);
+      level.Settle();
+      level.runFrame = {};
+
+      EXPECT_TRUE(wasMade);
+      EXPECT_GE(Collected(0), lesson.ofFirstGoal);
+      EXPECT_EQ(level.Game().MoveCount(), moves - lesson.moves);
+      EXPECT_FALSE(level.Game().isGameResult);
+    }
+    EXPECT_EQ(level.DesignEventCount("Tutorial_Timeout"), 0);
+    EXPECT_THAT(level.Record().match3Data.ingameBooster, testing::ElementsAre(1, 1, 2, 1, 2));
+  }
+}
+
+TEST(LevelTutorial, OnlyTheShownDragMovesAPiece) {
+  LevelDriver level;
+  level.Start(2);
+  ASSERT_TRUE(WaitForTutorialHint(level));
+  const std::string before = ReadBoard();
+  level.Drag(level.CellPoint({4, 5}), level.CellPoint({4, 6}));
+  level.Drag(level.CellPoint({3, 4}), level.CellPoint({3, 3}));
+  level.PressKey(Key::Back);
+  level.Run(1);
+  EXPECT_EQ(ReadBoard(), before);
+  EXPECT_EQ(level.TopPopupType(), PopupType::None);
+  EXPECT_EQ(FollowToTheEnd(level), 1);
+}
+
+TEST(LevelTutorial, HoweverItEndsItsPanelGoes) {
+  const std::pair<const char*, std::function<void(LevelDriver&)>> endings[] = {
+      {"followed", FollowToTheEnd},
+      {"skipped", [](LevelDriver& level) { level.TapNamed("level_tutorial/skip"); }},
+      {"timed out", [](LevelDriver& level) { level.Run(30); }},
+      {"scene left", [](LevelDriver& level) { level.Start({.board = "r g b"}); }},
+      {"no such cell", [](LevelDriver& level) { level.Start({.board = "r g b", .number = 3}); }},
+      {"taught before", [](LevelDriver& level) { FollowToTheEnd(level), level.Start(11); }},
+      {"none owned", [](LevelDriver& level) { level.Record().match3Data.ingameBooster[0] = 0, level.Start(11); }},
+  };
+  for (const auto& [ending, end] : endings) {
+    SCOPED_TRACE(ending);
+    LevelDriver level;
+    level.Start(11);
+    ASSERT_TRUE(WaitForTutorialHint(level));
+    end(level);
+    ExpectTheBoardIsFree(level);
+  }
+}
+
+TEST(LevelTutorial, AStepSurvivesALossOfFocusAndAResize) {
+  LevelDriver level;
+  level.Record().noAds = true;
+  level.Start(13);
+  for (const Vec2& screen : {Vec2{1024, 768}, {2520, 1080}}) {
+    ASSERT_TRUE(WaitForTutorialHint(level));
+    level.GetEngine().SetPaused(true);
+    level.Run(0.5);
+    EXPECT_THAT(level.FindNamed("level_tutorial/hand"), testing::IsEmpty());
+    level.GetEngine().SetPaused(false);
+    level.GetEngine().Resize(screen);
+    level.Run(0.2);
+    EXPECT_TRUE(FollowTutorialStep(level));
+  }
+  level.Settle();
+  EXPECT_EQ(level.Record().match3Data.GetIngameBoosterCount(Match3::BoosterType::HBomb), 1);
+}
+
+TEST(HeadStartTutorial, SelectsTheNewBoosterAndStartsTheLevel) {
+  for (const auto& [number, index] : {std::pair<int, std::size_t>{15, 1}, {17, 2}}) {
+    GameDriver game;
+    game.ReachHome([level = number](PlayerData& player) { player.match3Data.level = level; });
+    Popup::PopupSystem::Instance().CloseAllPopups();
+
+    // A popup that is closed takes the tutorial with it, and the next one starts it again.
+    ASSERT_TRUE(game.TapNamed("hud/play"));
+    ASSERT_TRUE(WaitForTutorialHint(game));
+    Popup::PopupSystem::Instance().ClosePopup();
+    ASSERT_TRUE(game.TapNamed("hud/play"));
+
+    EXPECT_EQ(FollowToTheEnd(game), 2);
+    ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::Match3SceneName));
+    EXPECT_EQ(GameMain::main->headstartBooster[index], 1);
+    EXPECT_TRUE(game.StoredRecord().match3Data.showTutorialStartBooster[index]);
+  }
+}
+
+}  // namespace
