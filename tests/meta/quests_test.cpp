@@ -3,6 +3,7 @@
 
 #include "core/base/global_events.h"
 #include "core/boot/game_hub.h"
+#include "core/boot/load_scene_utility.h"
 #include "core/player/model.h"
 #include "meta/meta_fixture.h"
 #include "meta/quests/quest_pool.h"
@@ -112,6 +113,26 @@ TEST(Quests, CountRealPlayOnceAcrossLevelStartsAndARestart) {
   game.Restart();
   EXPECT_GT(specials, 0);
   EXPECT_THAT(Counts(), ElementsAre(2, 1, std::min(specials, 15), testing::_, testing::_));
+}
+
+TEST(Quests, CountBoostersAndGemsUsedInPlay) {
+  LevelDriver game;
+  game.ReachHome([](PlayerData& record) {
+    record.match3Data.level = 9;
+    record.gemCount = 60;
+    record.stamina.Add(-1);
+    GiveQuests({"any_head_start_2", "any_booster_2", "spend_20"});
+  });
+  ASSERT_TRUE(game.TapNamed("currency/lives") && game.WaitForPopup(PopupType::PopupStaminaStore) &&
+              game.TapNamed("refill"));
+  ASSERT_TRUE(game.TapNamed("hud/play") && game.WaitForPopup(PopupType::PopupGameStart));
+  ASSERT_TRUE(game.TapNamed("start_moves") && game.TapNamed("ButtonPlay"));
+  ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::Match3SceneName));
+  game.Settle();
+  ASSERT_TRUE(game.TapNamed("boosters/shuffle"));
+  game.Run(3);
+  game.Restart();
+  EXPECT_THAT(Counts(), ElementsAre(1, 1, 60));
 }
 
 TEST(Quests, AStoredQuestThatCannotBeUsedLeavesEveryList) {

@@ -5,11 +5,13 @@
 
 namespace {
 
-void AlignRow(const std::vector<Ref<RewardItemController>>& row, double step, double y) {
+constexpr double kLonePrizeScale = 1.35;
+
+void AlignRow(const std::vector<Ref<RewardItemController>>& row, double step, double y, double scale) {
   double x = -step * (static_cast<double>(row.size()) - 1) / 2;
   for (const Ref<RewardItemController>& item : row) {
     item->entity.SetAnchoredPosition(Vec2{x, y} * RewardItemAligner::kUnit);
-    PopupAnimationUtility::AnimateScale(item->entity, Ease::OutCubic, 0, 1, 0.5);
+    PopupAnimationUtility::AnimateScale(item->entity, Ease::OutCubic, 0, scale, 0.5);
     x += step;
   }
 }
@@ -27,8 +29,9 @@ Ref<RewardItemController> RewardItemAligner::Add(RewardType type, int count) {
 void RewardItemAligner::Align(double titleX, double titleY) const {
   // A row that is alone takes the middle, where the light is.
   const double y = currencyRewards.empty() || playRewards.empty() ? 0 : titleY / 2;
-  AlignRow(currencyRewards, titleX, y);
-  AlignRow(playRewards, titleX, -y);
+  const double scale = GetList().size() == 1 ? kLonePrizeScale : 1;
+  AlignRow(currencyRewards, titleX, y, scale);
+  AlignRow(playRewards, titleX, -y, scale);
 }
 
 std::vector<Ref<RewardItemController>> RewardItemAligner::GetList() const {

@@ -43,6 +43,7 @@ void PopupStaminaStore::ReceiveLife() {
 void PopupStaminaStore::GiveLives(int lives) {
   AudioManager::Play_SFX(AudioClipId::Purchased);
   PlayerData::current->AddStamina(lives);
+  GlobalEvents().NotifyEvent(GlobalEventId::GemChange, PlayerData::current->gemCount);
   GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange);
   AcceptEvent({});
   CloseNow();
