@@ -2,8 +2,11 @@
 
 #include "board/board_manager.h"
 #include "board/cells/slot.h"
+#include "board/model/map_data.h"
+#include "board/obstacles/block_interface.h"
 #include "core/base/global_events.h"
 #include "playtest/driver/level_driver.h"
+#include "playtest/driver/level_player.h"
 
 namespace {
 
@@ -98,6 +101,40 @@ TEST(Booster, TheHammerWaitsForACellThatItCanHit) {
   level.Settle();
   EXPECT_EQ(ReadBoard(), Drawn("plan candy _ _"));
   EXPECT_EQ(level.Count(BoosterType::Hammer), 1);
+}
+
+TEST(Booster, TheHammerEndsASafeAndAMouldForGood) {
+  for (const char* board : {"O6.1.1 r g", "slime r g"}) {
+    BoosterLevel level({.board = board});
+    level.Use("hammer", {0, 0});
+    EXPECT_FALSE(BoardManager::main->GetBlock(0, 0)->EnableBoosterHammer()) << board;
+    EXPECT_FALSE(level.Game().isMagicHammerUsing);
+  }
+}
+
+TEST(Booster, ShippedLevelsPlayOnAfterBoostersOnAnyCell) {
+  constexpr int kFirstWithoutTutorial = 30;
+  constexpr int kStride = 7;
+  LevelDriver level;
+  LevelPlayer player(PlayerKind::Random);
+  Generator random(5);
+  for (int number = kFirstWithoutTutorial; number <= MapData::LevelCount(); number += kStride) {
+    SCOPED_TRACE(number);
+    level.Record().match3Data.ingameBooster.assign(Match3::kBoosterTypeCount, 1);
+    level.Start(number);
+    for (const char* booster : {"hammer", "h_rocket", "shuffle", "v_rocket", "bomb"}) {
+      if (level.Game().isGameResult) break;
+      ASSERT_TRUE(level.TapNamed(booster));
+      level.Run(0.3);
+      for (int tap = 0; tap < 100 && BoosterLevel::IsAiming(); ++tap) {
+        const std::vector<Ref<Slot>> cells = BoardManager::main->AllSlots();
+        const int pick = random.Range(0, static_cast<int>(cells.size()));
+        level.Tap(level.ScreenPoint(cells.at(static_cast<std::size_t>(pick))->entity));
+      }
+      ASSERT_TRUE(player.TakeTurn(level)) << booster << level.Describe();
+      level.Settle();
+    }
+  }
 }
 
 TEST(Booster, ASecondPressOrTheBackKeyPutsItAwayForFree) {
