@@ -9,7 +9,11 @@ from xml.etree import ElementTree
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from assetbuild.files import AssetError  # noqa: E402
-from assetbuild.texts import language_table  # noqa: E402
+from assetbuild.texts import LANGUAGES, language_table  # noqa: E402
+
+
+def everywhere(text):
+    return {f"{language.lower()}/a.txt": text for language in LANGUAGES}
 
 
 def merge(files):
@@ -23,8 +27,9 @@ def merge(files):
 
 
 class TextFiles(unittest.TestCase):
-    def test_languages_become_columns_and_english_fills_their_gaps(self):
-        rows = merge({"english/a.txt": "# Note\nhi = Hi\\nyou\ntag = <b>R & D</b>", "french/a.txt": "hi = Salut"})
+    def test_languages_become_columns(self):
+        files = everywhere("# Note\nhi = Hi\\nyou\ntag = <b>R & D</b>")
+        rows = merge({**files, "french/a.txt": "tag = <b>R & D</b>\nhi = Salut"})
         french = rows["KEY"].index("French")
         self.assertEqual((rows["hi"][0], rows["hi"][french]), ("Hi\nyou", "Salut"))
         self.assertEqual(rows["tag"][french], "<b>R & D</b>")
@@ -34,12 +39,14 @@ class TextFiles(unittest.TestCase):
             ({"english/b.txt": "\nwin = Again"}, "english/b.txt:2: the key win is already at english/a.txt:1"),
             ({"english/b.txt": "just words"}, "english/b.txt:1: this is not a line"),
             ({"german/a.txt": "win = Gewinne"}, "german/a.txt:1: win has the placeholders"),
+            ({"dutch/a.txt": "win = <b>Win</b> xxx levels"}, "dutch/a.txt:1: win has the placeholders"),
+            ({"korean/a.txt": ""}, "korean lacks the key win of english/a.txt:1"),
             ({"german/a.txt": "lose = Verliere"}, "English has no key lose"),
             ({"klingon/a.txt": ""}, "klingon: this is not one of the languages"),
         ]
         for files, message in cases:
             with self.subTest(message), self.assertRaisesRegex(AssetError, message):
-                merge({"english/a.txt": "win = Win xxx levels", **files})
+                merge({**everywhere("win = Win xxx levels"), **files})
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Merges assets/text/<language>/*.txt into the language table, language.xml.
 
-A source line is `key = text`, with \\n for a line break; lines that begin with # are comments. English names the keys.
+A source line is `key = text`, with \\n for a line break; lines that begin with # are comments. English names the keys,
+and every language must have them all.
 """
 
 import re
@@ -42,7 +43,10 @@ def read_language(folder, mistakes):
     return entries
 
 
-def check_translation(entries, english, mistakes):
+def check_translation(language, entries, english, mistakes):
+    for key, entry in english.items():
+        if key not in entries:
+            mistakes.append(f"{language} lacks the key {key} of {entry.place}")
     for key, entry in entries.items():
         if key not in english:
             mistakes.append(f"{entry.place}: English has no key {key}")
@@ -59,17 +63,17 @@ def row(key, texts):
 
 
 def language_table(folder):
-    """The XML for a folder of languages. A text that a language lacks is the English one."""
+    """The XML for a folder of languages."""
     known = [language.lower() for language in LANGUAGES]
     mistakes = [f"{path.name}: this is not one of the languages" for path in folder.iterdir() if path.name not in known]
     english, *others = (read_language(folder / name, mistakes) for name in known)
-    for entries in others:
-        check_translation(entries, english, mistakes)
+    for language, entries in zip(known[1:], others):
+        check_translation(language, entries, english, mistakes)
     if mistakes:
         raise AssetError("\n".join(mistakes))
     rows = [row("KEY", LANGUAGES)]
     for key, entry in english.items():
-        rows.append(row(key, [entry.text] + [entries.get(key, entry).text for entries in others]))
+        rows.append(row(key, [entry.text] + [entries[key].text for entries in others]))
     return '<?xml version="1.0" encoding="utf-8"?>\n<language>\n' + "".join(rows) + "</language>\n"
 
 

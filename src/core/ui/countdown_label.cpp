@@ -1,5 +1,6 @@
 #include "core/ui/countdown_label.h"
 
+#include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
 #include "core/util/utils.h"
 #include "engine/ui/text.h"
@@ -31,7 +32,7 @@ void CountdownLabel::Refresh() {
   if (format == Format::MinuteSecond) {
     label->SetText(DateTimeUtility::ToMinuteSecond(seconds));
   } else if (format == Format::DayHourAboveOneDay && seconds > kSecondsPerDay) {
-    label->SetText(DateTimeUtility::ToDayHour(seconds));
+    CustomLocalization::Show(*label, DateTimeUtility::ToDayHour(seconds));
   } else {
     label->SetText(DateTimeUtility::ToHourMinuteSecond(seconds));
   }

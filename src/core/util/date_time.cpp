@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/prelude.h"
+#include "core/text/custom_localization.h"
 
 namespace chrono = std::chrono;
 
@@ -76,7 +77,8 @@ std::string ToHourMinuteSecond(int totalSecond) {
 
 std::string ToDayHour(double totalSecond) {
   const auto hours = static_cast<std::int64_t>(totalSecond / kSecondsPerHour);
-  return fmt::format("{}d:{:02}h", hours / 24, hours % 24);
+  const std::string pattern = CustomLocalization::Get("time_days_hours").value_or("{0}d:{1}h");
+  return fmt::format(fmt::runtime(pattern), hours / 24, fmt::format("{:02}", hours % 24));
 }
 
 }  // namespace DateTimeUtility

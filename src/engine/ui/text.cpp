@@ -90,6 +90,8 @@ Vec2 Text::ContentSize() const { return Layout().extent; }
 
 bool Text::Overflows() const { return Layout().overflows; }
 
+double Text::FittedSize() const { return Layout().size; }
+
 int Text::MissingGlyphCount() const { return static_cast<int>(Layout().missing.size()); }
 
 std::string Text::LinkAt(Vec2 worldPoint) const {

@@ -47,6 +47,8 @@ class Text : public Graphic {
   Vec2 ContentSize() const;
   /// It does not fit its rectangle even at its smallest.
   bool Overflows() const;
+  /// The size of its letters after shrinking.
+  double FittedSize() const;
   int MissingGlyphCount() const;
   /// The id of the link at a world point, or the empty text.
   std::string LinkAt(Vec2 worldPoint) const;

@@ -8,9 +8,7 @@
 #include "meta/daily/daily_rules.h"
 #include "meta/rewards/popup_reward.h"
 
-void UIDailyBonusPack::SetDay(int day) {
-  CustomLocalization::Show(*dayText, fmt::format("{} {}", CustomLocalization::TextOf("day"), day));
-}
+void UIDailyBonusPack::SetDay(int day) { CustomLocalization::Show(*dayText, CustomLocalization::TextOf("day", day)); }
 
 void PopupDailyBonus::Show() {
   const bool available = DailyBonusUtility::Available();

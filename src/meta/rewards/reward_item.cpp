@@ -1,6 +1,7 @@
 #include "meta/rewards/reward_item.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/text/custom_localization.h"
 #include "core/util/bezier_flight.h"
 #include "core/util/date_time.h"
 #include "engine/draw/particle_system.h"
@@ -18,11 +19,11 @@ constexpr double kStreamEndSeconds = 3;
 
 std::string AmountText(const PurchaseRewardItem& item) {
   if (item.Type != RewardType::CurrencyStaminaInf) return fmt::format("x{}", item.Amount);
-  if (item.Amount >= kSecondsPerHour) return fmt::format("{}h", item.Amount / kSecondsPerHour);
-  return fmt::format("{}m", item.Amount / 60);
+  if (item.Amount >= kSecondsPerHour) return CustomLocalization::TextOf("time_hours", item.Amount / kSecondsPerHour);
+  return CustomLocalization::TextOf("time_minutes", item.Amount / 60);
 }
 
-void RewardItemController::SetCount(int count) { textMesh->SetText(AmountText({type, count})); }
+void RewardItemController::SetCount(int count) { CustomLocalization::Show(*textMesh, AmountText({type, count})); }
 
 void RewardItemController::SetAsCollectedMode() {
   textMesh->entity.SetActive(false);

@@ -6,6 +6,13 @@
 #include "engine/ui/text.h"
 #include "playtest/commands.h"
 
+namespace {
+
+/// In canvas units. Letters that had to shrink below this are hard to read in a small window.
+constexpr double kSmallestShrunkSize = 12;
+
+}  // namespace
+
 Album::Album(std::filesystem::path folder, Vec2 screenSize, std::string language)
     : folder(std::move(folder)), screenSize(screenSize), language(std::move(language)) {
   std::filesystem::create_directories(this->folder);
@@ -33,13 +40,17 @@ void Album::CheckTexts(const std::string& shot) {
     if (text == nullptr || item.alpha * text->color.a == 0) continue;
     const bool overflowing = text->Overflows();
     const int missing = text->MissingGlyphCount();
-    if ((!overflowing && missing == 0) || !reportedTexts.insert(text->entity.Path() + text->GetText()).second) continue;
+    const bool tiny = text->FittedSize() < std::min(kSmallestShrunkSize, text->style.size);
+    if (!overflowing && !tiny && missing == 0) continue;
+    if (!reportedTexts.insert(text->entity.Path() + text->GetText()).second) continue;
     overflows += overflowing ? 1 : 0;
+    tinyTexts += tiny ? 1 : 0;
     missingGlyphs += missing;
     PrintLine({{"in", shot},
                {"object", text->entity.Path()},
                {"text", text->GetText()},
                {"overflows", overflowing},
+               {"size", text->FittedSize()},
                {"missing_glyphs", missing}});
   }
 }

@@ -23,6 +23,7 @@ class Album {
 
   int shots = 0;
   int overflows = 0;
+  int tinyTexts = 0;
   int missingGlyphs = 0;
 
  private:

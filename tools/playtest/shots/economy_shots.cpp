@@ -1,4 +1,5 @@
 #include "core/popup/popup_system.h"
+#include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
 #include "meta/general/small_popups.h"
 #include "meta/piggy/piggy_bank_utility.h"
@@ -142,7 +143,8 @@ void ShootLevelMenus(Album& album) {
   TakeAfter(album, level, 0.3, "menu_skins_bought");
   level.OpenPopup(PopupType::PopupPurchaseBooster)
       .As<PopupPurchaseBooster>()
-      ->SetData(Match3::BoosterType::Hammer, "Hammer", "Smashes any one piece or obstacle.", 60, 3, "icons/hammer");
+      ->SetData(Match3::BoosterType::Hammer, CustomLocalization::TextOf("hammer_name"),
+                CustomLocalization::TextOf("hammer_guide"), 60, 3, "icons/hammer");
   TakeAfter(album, level, 0.3, "menu_booster_shop");
 }
 

@@ -17,7 +17,8 @@ bool RunShots(const ShotsArguments& arguments) {
 
   PrintLine({{"shots", album.shots},
              {"overflows", album.overflows},
+             {"tiny_texts", album.tinyTexts},
              {"missing_glyphs", album.missingGlyphs},
              {"errors", Failures::Count()}});
-  return album.overflows == 0 && album.missingGlyphs == 0 && Failures::Count() == 0;
+  return album.overflows == 0 && album.tinyTexts == 0 && album.missingGlyphs == 0 && Failures::Count() == 0;
 }
