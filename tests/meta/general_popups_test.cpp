@@ -1,5 +1,4 @@
 #include "core/boot/load_scene_utility.h"
-#include "core/text/custom_localization.h"
 #include "engine/app/key_value_store.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/sprite_renderer.h"
@@ -33,9 +32,7 @@ TEST(Settings, ALanguageChangesThePopupBelowAtOnce) {
   game.OpenPopup(PopupType::PopupSetting);
   ASSERT_TRUE(game.TapNamed("main/language") && game.WaitForPopup(PopupType::PopupLanguage) && game.TapNamed("german"));
   game.Run(0.3);
-  const std::string english = CustomLocalization::Get("settings_title", LanguageType::ENGLISH).value();
-  EXPECT_EQ(TextAt("PopupSetting/main/ribbon/title"),
-            CustomLocalization::Get("settings_title", LanguageType::GERMAN).value_or(english));
+  EXPECT_EQ(TextAt("PopupSetting/main/ribbon/title"), "Einstellungen");
 }
 
 TEST(Settings, TheDeveloperPanelTakesOnlyWellFormedCommands) {

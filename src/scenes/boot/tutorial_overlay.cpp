@@ -87,8 +87,8 @@ void BuildTutorialOverlay(Entity& root) {
   AddGuide(overlay, view);
   view.handRoot = AddHand(overlay);
   view.triggerButton = overlay.AddChild("trigger").Add<Button>();
-  const ui::ButtonLook skip{.tone = ui::Tone::Purple, .label = ui::Localized("hud_skip"), .icon = "icons/skip"};
+  const ui::ButtonLook skip{.tone = ui::Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip"};
   view.skipButton =
-      ui::AddButton(overlay, "skip", {.at = {-84, -36}, .size = {140, 46}, .anchor = anchor::kTopRight}, skip).button;
+      ui::AddButton(overlay, "skip", {.at = {-104, -36}, .size = {180, 46}, .anchor = anchor::kTopRight}, skip).button;
   overlay.SetActive(false);
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kBarSize{500, 60};
 constexpr double kPillHeight = 36;
 constexpr Vec2 kFeatureSize{80, 84};
-constexpr Placement kCaption{{0, -31}, {82, 21}};
+constexpr Placement kCaption{{0, -31}, {92, 21}};
 
 /// A pill that is one button, with its icon on a point measured from the bar's top left corner.
 ui::Indicator AddBalance(CurrencyUIView& bar, const char* name, Sprite icon, Vec2 iconAt, double width,

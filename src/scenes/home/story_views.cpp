@@ -99,7 +99,7 @@ DialogueView& AddDialogue(Entity& canvas) {
   view.rightCharacter.figure = AddSpeakerFigure(object, Person::Theo);
 
   view.topPanel = AddBar(object, "top_bar", anchor::kTop, 54);
-  const Placement skip{.at = {-80, 0}, .size = {132, 42}, .anchor = anchor::kRight};
+  const Placement skip{.at = {-100, 0}, .size = {172, 42}, .anchor = anchor::kRight};
   const ui::ButtonLook skipLook{.tone = Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip"};
   view.skipButton = ui::AddButton(*view.topPanel, "skip", skip, skipLook).button;
 

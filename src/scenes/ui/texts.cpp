@@ -34,6 +34,7 @@ Text& AddText(Entity& parent, std::string name, const Words& words, const TextSt
               const Placement& placement) {
   Entity& label = parent.AddChild(std::move(name), placement);
   Text& text = label.Add<Text>(words.text, style);
+  text.font = CustomLocalization::GetFont();
   if (words.isKey) label.Add<LocalizationText>(words.text);
   return text;
 }
