@@ -37,7 +37,7 @@ void ShootServices(Album& album) {
   GameDriver game(album.Options());
   game.PassConsent();
   game.Run(3);
-  Purchases::Buy({.Name = "Starter Pack", .ProductId = "starter", .PriceUSD = 1.99}, {});
+  Purchases::Buy({.Name = "pack_starter", .ProductId = "starter", .PriceUSD = 1.99}, {});
   game.Run(0.4);
   album.Take(game, "service_store");
   game.CancelPurchase();
