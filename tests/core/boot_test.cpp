@@ -12,6 +12,7 @@
 #include "engine/app/files.h"
 #include "engine/app/key_value_store.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
 #include "playtest/driver/game_driver.h"
 #include "services/local/local_services.h"
 
@@ -90,6 +91,31 @@ TEST(Boot, SwitchesAndTermsAreRemembered) {
   EXPECT_TRUE(TermsWindow::isAccepted);
   EXPECT_TRUE(AudioManager::Instance()->musicSource->mute);
   EXPECT_FALSE(AudioManager::Instance()->effectsSource->mute);
+}
+
+TEST(Boot, ATapOnALinkAsksForItsPageAndOneBesideItForNone) {
+  GameDriver game;
+  game.PassConsent();
+  ASSERT_TRUE(game.TapNamed("terms"));
+  game.Run(1);
+  const Vec2 middle = Driver::ScreenPoint(*Driver::FindNamed("terms_window/main/links").at(0));
+  const std::pair<double, std::string> taps[] = {{-100, "terms_url"}, {100, "privacy_url"}, {300, ""}};
+  for (const auto& [offset, setting] : taps) {
+    const LogCapture log;
+    game.Tap(middle + Vec2(offset, 0));
+    for (const char* page : {"terms_url", "privacy_url"}) EXPECT_EQ(log.Contains(page), page == setting) << offset;
+  }
+}
+
+TEST(Boot, TheLoaderFillsItsBarAndThenGoesHomeByItself) {
+  GameDriver game;
+  UseBareHome();
+  auto& loader = Entity::Create("loader").Add<Loader>();
+  loader.slider = loader.entity.Add<Image>();
+  game.Run(3);
+  EXPECT_NEAR(loader.slider->fillAmount, 0.5, 0.02);
+  EXPECT_FALSE(LoadSceneUtility::IsLoading());
+  EXPECT_TRUE(game.WaitForScene(HomeDesignSceneName));
 }
 
 TEST(Consent, WithoutItNoAnalyticsFileIsWrittenAndTheGameGoesOn) {

@@ -21,6 +21,17 @@ TEST(Jelly, ALevelWithoutAnyStillBegins) {
   EXPECT_EQ(LevelDriver::Game().MoveCount(), 19);
 }
 
+TEST(Jelly, EmptyTilesShowUnderLastingObstaclesOnlyWhenSwitchedOn) {
+  LevelDriver level;
+  for (const int look : {0, 1, 2, 3}) {
+    Slot::jellyModeTileTestLogicIndex = look;
+    level.Start({.board = "O3.1 O6.9.1 X1 r", .goals = "J:5", .mode = GoalTarget::Jelly});
+    for (const Slot* cell : Board().AllSlots()) {
+      EXPECT_EQ(cell->EmptyLayer && cell->EmptyLayer->Enabled(), look > 0 && cell->x < 2) << look << ", " << cell->x;
+    }
+  }
+}
+
 TEST(HiddenFigure, IsFreedWhenTheLastCoverGoesEvenOnTheLastMove) {
   LevelDriver level({.board = "r+T1+RB21 r+L g r", .goals = "RB:1", .moves = 1, .mode = GoalTarget::RescueGingerMan});
   level.Play({3, 0}, {2, 0});
@@ -42,9 +53,31 @@ TEST(Road, FlowsThroughClearedTilesAndFreesWhomItReaches) {
   EXPECT_FALSE(Board().GetSlot(6, 0)->isFillSweet);
 }
 
+TEST(Road, HasAnExitWithAnArrowUntilTheMilkComesButNotOnItsLastBoard) {
+  const TextLevel first{
+      .board = "y -    - - -\n b r+T1 r g r", .goals = "N5:3", .mode = GoalTarget::Ferrow, .row = {.road = "01:40"}};
+  LevelDriver level;
+  level.Load(Chained({first, {.board = "b+T1 b g b", .row = {.road = "00:30"}}}));
+  level.NeverShuffle();
+  level.Settle();
+  const Ref<Entity> exit = Board().objFerrowGateExit;
+  ASSERT_TRUE(exit && Board().objFerrowGateExitArrow);
+  EXPECT_EQ(Board().objFerrowGateEnter->Position(), Board().GetSlotPosition(-1, 1));
+  EXPECT_EQ(exit->Position(), Board().GetSlotPosition(4, -1));
+
+  level.Swipe({4, 0}, {3, 0});
+  ASSERT_TRUE(level.RunUntil([] { return !Board().objFerrowGateExitArrow; }));
+  EXPECT_TRUE(Board().GetSlot(4, 0)->IsFilledSweet);
+  EXPECT_TRUE(exit->Find("Eff_QXmode_fillmilk"));
+
+  ASSERT_TRUE(level.RunUntil([&] { return !exit; }));
+  EXPECT_TRUE(Board().objFerrowGateEnter);
+  EXPECT_FALSE(Board().objFerrowGateExit);
+}
+
 TEST(Road, CarriesOffAConnectorThatItReaches) {
   LevelDriver level({.board = "b g+T1 _", .mode = GoalTarget::Ferrow, .row = {.road = "00:20"}});
-  const Ref<ConnectionObj> connector = Entity::Create("connector").Add<ConnectionObj>();
+  const Ref<ConnectionObj> connector = Board().GetSlot(1, 0)->AddItem("Obstacle_Connection").Get<ConnectionObj>();
   connector->PutOn(*Board().GetSlot(1, 0), IBlockType::None);
   level.Settle();
   EXPECT_FALSE(connector);

@@ -1,10 +1,12 @@
 // The obstacles that only answer hits.
 
+#include "board/model/map_data.h"
 #include "board/obstacles/fruits_box.h"
 #include "board/obstacles/sprite_drink.h"
 #include "board/obstacles/yarn.h"
 #include "obstacles/obstacle_play.h"
 #include "pieces/animation/idle_decorations.h"
+#include "pieces/chip.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST(Yarn, ThreadsThatCrossComeOffOneByOne) {
 
 TEST(FruitsBox, OpensItsCellWhenItIsRemoved) {
   LevelDriver level({.board = "r+L\n _"});
-  auto& box = Entity::Create("box").Add<FruitsBox>();
+  FruitsBox& box = *Board().GetSlot(0, 0)->AddItem("Obstacle_FruitsBox").Get<FruitsBox>();
   box.PutOn(*Board().GetSlot(0, 0), IBlockType::FruitsBox);
   Blast({0, 1});
   Blast({0, 0});
@@ -127,6 +129,37 @@ TEST(FruitsBox, OpensItsCellWhenItIsRemoved) {
   box.RemoveBlock();
   level.Settle();
   EXPECT_EQ(ReadBoard(), Drawn("_\n r"));
+}
+
+TEST(FruitsBox, ADraggedBoxOrPieceKnowsItsCell) {
+  LevelDriver level({.board = "r _"});
+  Entity& box = Board().GetSlot(1, 0)->AddItem("Obstacle_FruitsBox");
+  box.Get<FruitsBox>()->PutOn(*Board().GetSlot(1, 0), IBlockType::FruitsBox);
+  const std::array<Ref<FruitsBoxDragEnable>, 3> dragged{Board().GetChip(0, 0)->entity.Add<FruitsBoxDragEnable>(),
+                                                        box.Get<FruitsBoxDragEnable>(),
+                                                        Entity::Create("neither").Add<FruitsBoxDragEnable>()};
+  level.Step(2);
+  for (const auto& each : dragged) each->SetParentSlot();
+  EXPECT_EQ(dragged[0]->parentSlot.Get(), Board().GetSlot(0, 0).Get());
+  EXPECT_EQ(dragged[1]->parentSlot.Get(), Board().GetSlot(1, 0).Get());
+  EXPECT_FALSE(dragged[2]->parentSlot);
+}
+
+TEST(DropWalls, MarkTwoCellsOrAreForgottenAndStopNothing) {
+  LevelDriver level;
+  const std::shared_ptr<MapData> map = Chained({{.board = "r _\n _ -"}});
+  MapBoardData& model = map->CurrentMapBoardData();
+  model.dropWallsH(0, 0) = model.dropWallsH(0, 1) = model.dropWallsV(0, 0) = true;
+  level.Load(map);
+  level.NeverShuffle();
+  level.Settle();
+
+  EXPECT_TRUE(Board().GetSlot(0, 1)->IsExistDropWall());
+  EXPECT_FALSE(Board().GetSlot(0, 0)->IsExistDropWall()) << "its wall is on the side that pieces come from";
+  EXPECT_TRUE(model.dropWallsH(0, 0));
+  EXPECT_FALSE(model.dropWallsH(0, 1));
+  EXPECT_FALSE(model.dropWallsV(0, 0));
+  EXPECT_TRUE(Board().GetChip(0, 0));
 }
 
 TEST(Walls, StopSwapsAndFallsAndStayWhenTheCellsAreLinkedAnew) {

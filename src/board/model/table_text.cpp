@@ -4,12 +4,13 @@
 
 #include <charconv>
 
+#include "core/util/utils.h"
+
 namespace table_text {
 
 namespace {
 
 constexpr std::size_t kLongestQuote = 40;
-constexpr std::string_view kBlanks = " \t\r\n";
 
 }  // namespace
 
@@ -34,9 +35,7 @@ void Append(std::string& list, char separator, std::string_view part) {
 }
 
 std::optional<int> ParseInt(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  text = Utils::Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
   int value = 0;

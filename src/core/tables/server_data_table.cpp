@@ -1,8 +1,7 @@
 #include "core/tables/server_data_table.h"
 
-#include <charconv>
-
 #include "board/model/map_data.h"
+#include "board/model/table_text.h"
 #include "core/tables/local_data_manager.h"
 #include "core/tables/table_json.h"
 
@@ -43,13 +42,6 @@ void SaveCopy(const char* fileName, const std::optional<Table>& table) {
 void ReceiveBoardRows(const std::vector<PacketGameMapData>& rows) {
   if (MapData::LevelCount() == 0) ServerDataTable::LoadGameLevelDataFromLocalFile();
   MapData::ReceiveServerMapData(rows);
-}
-
-int ParseOption(std::string_view text) {
-  text = Utils::Trimmed(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
-  return std::from_chars(text.begin(), text.end(), value).ptr == text.end() ? value : 0;
 }
 
 }  // namespace
@@ -157,7 +149,7 @@ void ServerDataTable::SetTable(const GameTables& response) {
 
 void ServerDataTable::SetOptionValue(const std::string& key, int& value) const {
   const auto option = m_dicTableOption.find(key);
-  if (option != m_dicTableOption.end()) value = ParseOption(option->second);
+  if (option != m_dicTableOption.end()) value = table_text::LenientInt(option->second);
 }
 
 int ServerDataTable::GetTutorialIndex(int level) const {

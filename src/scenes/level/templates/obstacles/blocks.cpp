@@ -2,6 +2,7 @@
 #include "board/model/board_enums.h"
 #include "board/obstacles/crunky.h"
 #include "board/obstacles/dig_blank.h"
+#include "board/obstacles/fruits_box.h"
 #include "board/obstacles/milk_carton.h"
 #include "board/obstacles/number_chocolate.h"
 #include "board/obstacles/oreo_cracker.h"
@@ -9,6 +10,7 @@
 #include "board/obstacles/rescue_friend.h"
 #include "board/obstacles/sprite_drink.h"
 #include "board/obstacles/yarn.h"
+#include "play/goals/throw_collect_item.h"
 #include "scenes/level/templates/obstacles/wear.h"
 #include "scenes/level/templates/pieces/figures.h"
 #include "scenes/level/templates/topics.h"
@@ -141,6 +143,18 @@ void BuildFlower(Entity& root) {
   AddFidget(root, Squash("body", 0.12, 0, 0.6) + Tracks{{"body", Rotation, Swing(0, 1, 4, 8, 2)}});
 }
 
+void BuildValve(Entity& root) {
+  root.Add<ConnectionObj>();
+  root.Add<ThrownCollectLiteChip>();
+  AddPicture(root, "body", "board/hand_wheel", order::kBlock);
+}
+
+void BuildCarton(Entity& root) {
+  root.Add<FruitsBox>();
+  root.Add<FruitsBoxDragEnable>();
+  AddPicture(root, "body", "board/carton", order::kBlock);
+}
+
 void BuildToolbox(Entity& root) {
   root.Add<Pocket>();
   AddPicture(root, "body", "board/toolbox", order::kBlock);
@@ -208,6 +222,7 @@ void AddBlocks(Catalogue& catalogue) {
     root.Add<DigBlank>();
     root.Add<SpriteRenderer>("board/bedrock", order::kAura);
   });
+  catalogue.Add("Obstacle_FruitsBox", BuildCarton);
   catalogue.Add("BlockCrush", [](Entity& root) {
     BuildVanishing(root, "board/carton");
     AddDebris(root, Matter::Chunks, {.colors = {Rgb(0xdcae74)}, .size = 22});
@@ -219,6 +234,7 @@ void AddBlocks(Catalogue& catalogue) {
   catalogue.Add("Obstacle_MilkCarton", BuildTap);
   catalogue.Add(Block::OreoCracker, BuildDuck);
   catalogue.Add("Obstacle_gingerman_idle", BuildFlower);
+  catalogue.Add("Obstacle_Connection", BuildValve);
   catalogue.Add(Effect::RescueFriendCrush, [](Entity& root) {
     AddRing(root, kWater, 150, 0.45);
     AddDebris(root, Matter::Drops, {.colors = {kWater, Rgb(0xff9dcb)}, .count = 14, .size = 13, .speed = 340});
