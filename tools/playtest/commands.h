@@ -27,6 +27,21 @@ struct StressArguments {
 };
 bool RunStress(const StressArguments& arguments);
 
+struct JourneyArguments {
+  std::uint64_t seed = 1;
+  int rooms = 1;
+  std::string dataFolder;
+  bool logWrites = false;
+};
+bool RunJourney(const JourneyArguments& arguments);
+
+struct MonkeyArguments {
+  std::uint64_t seed = 1;
+  double minutes = 10;
+  std::string dataFolder;
+};
+bool RunMonkey(const MonkeyArguments& arguments);
+
 struct BenchArguments {};
 bool RunBench(const BenchArguments& arguments);
 

@@ -35,6 +35,23 @@ void AddStress(CLI::App& app) {
   command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
 }
 
+void AddJourney(CLI::App& app) {
+  static JourneyArguments arguments;
+  CLI::App& command = AddCommand(app, "journey", "Plays and decorates from the start screen on", arguments, RunJourney);
+  command.add_option("--seed", arguments.seed, "Decides the run")->type_name("S");
+  command.add_option("--rooms", arguments.rooms, "Rooms to complete")->type_name("N")->check(CLI::NonNegativeNumber);
+  command.add_option("--data-dir", arguments.dataFolder, "Where progress is kept")->type_name("DIR");
+  command.add_flag("--log-writes", arguments.logWrites, "Print the record as it is loaded and at each write");
+}
+
+void AddMonkey(CLI::App& app) {
+  static MonkeyArguments arguments;
+  CLI::App& command = AddCommand(app, "monkey", "Taps, drags and interrupts at random", arguments, RunMonkey);
+  command.add_option("--seed", arguments.seed, "Decides the run")->type_name("S");
+  command.add_option("--minutes", arguments.minutes, "Game time")->type_name("M")->check(CLI::PositiveNumber);
+  command.add_option("--data-dir", arguments.dataFolder, "Where progress is kept")->type_name("DIR");
+}
+
 void AddBench(CLI::App& app) {
   static BenchArguments arguments;
   AddCommand(app, "bench", "Times a busy level and the fullest room", arguments, RunBench);
@@ -65,6 +82,8 @@ int main(int argc, char** argv) try {
       "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log everything");
   AddLevels(app);
   AddStress(app);
+  AddJourney(app);
+  AddMonkey(app);
   AddShots(app);
   AddBench(app);
   try {

@@ -72,6 +72,7 @@ std::optional<PlayerData> Model::ReadRecord() {
   } catch (const std::exception& error) {
     Log::Error("{} is not a valid player record: {}", path.string(), error.what());
   }
+  recordWasDamaged = true;
   try {
     Log::Error("The invalid record is kept as {}", MoveAside(path).string());
   } catch (const std::exception& error) {
@@ -100,11 +101,14 @@ void Model::Save() {
 }
 
 bool Model::WriteRecord() {
-  if (!isLoaded || fileIsInTheWay) return false;
+  if (!isLoaded) return false;
+  writeHasFailed = true;
+  if (fileIsInTheWay) return false;
   playerData.localLastActiveTime = DateTimeUtility::GetNow().ToString();
   recordWriting(playerData);
   try {
     ReplaceFile(PlayerData::GetFilePath(), playerData.ToJson());
+    writeHasFailed = false;
     return true;
   } catch (const std::exception& error) {
     Log::Error("The player record was not saved, and the old one is kept: {}", error.what());

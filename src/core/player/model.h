@@ -32,6 +32,10 @@ class Model : public Singleton<Model> {
   /// The record is about to be written; the quests' texts are refreshed on this.
   Event<PlayerData&> recordWriting;
 
+  /// What the player has yet to be told.
+  bool recordWasDamaged = false;
+  bool writeHasFailed = false;
+
   PlayerData playerData;
   bool isLoaded = false;
   Decor::PlayRoomData playRoomData;

@@ -8,19 +8,18 @@ namespace {
 
 constexpr double kMargin = 36;  // Beside the text.
 constexpr double kFadeInSeconds = 0.35;
-constexpr double kShowSeconds = 2;
 constexpr double kFadeOutSeconds = 0.5;
 
 }  // namespace
 
-void PopupLiteMessage::SetText(std::string_view messageString) {
+void PopupLiteMessage::SetText(std::string_view messageString, double seconds) {
   CustomLocalization::Show(*messageText, messageString);
   entity.SetSize({messageText->ContentSize().x + 2 * kMargin, entity.Size().y});
   fadeOutTween.Kill();
   entity.Parent()->SetActive(true);
   if (!std::exchange(hasFadedIn, true)) tween::Fade(*canvasGroup, 1, kFadeInSeconds);
   fadeOutTween = tween::Fade(*canvasGroup, 0, kFadeOutSeconds)
-                     .SetDelay(kShowSeconds)
+                     .SetDelay(seconds)
                      .OnStart(this, [this] { hasFadedIn = false; })
                      .OnComplete(this, [this] { entity.Parent()->SetActive(false); });
 }

@@ -8,7 +8,9 @@
 /// Its parent object is what is switched on and off.
 class PopupLiteMessage : public Popup::PopupBase {
  public:
-  void SetText(std::string_view messageString);
+  static constexpr double kUsualSeconds = 2;
+
+  void SetText(std::string_view messageString, double seconds = kUsualSeconds);
   void ForceClose();
 
   Ref<Text> messageText;

@@ -6,6 +6,7 @@
 #include "core/boot/consent_flow.h"
 #include "core/boot/game_hub.h"
 #include "core/boot/remote_config.h"
+#include "core/player/record_notices.h"
 #include "core/player/serialize_event_handler.h"
 #include "core/text/custom_localization.h"
 #include "engine/audio/audio_source.h"
@@ -42,7 +43,7 @@ void BuildBootScene(Entity& root) {
   root.AddChild("RemoteConfig").Add<RemoteConfig>();
   root.AddChild("AnalyticsInit").Add<AnalyticsInit>();
   root.AddChild("AppEventManager").Add<AppEventManager>();
-  root.AddChild("SerializeEventHandler").Add<SerializeEventHandler>();
+  root.AddChild("SerializeEventHandler").Add<SerializeEventHandler>().entity.Add<RecordNotices>();
   BuildAudio(root.AddChild("AudioManager"));
   BuildPopupLayer(root.AddChild("PopupSystem"));
   BuildTutorialOverlay(root.AddChild("TutorialManager"));

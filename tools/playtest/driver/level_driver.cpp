@@ -22,11 +22,6 @@ namespace {
 /// Long enough for the main loop to notice a result, and for whatever a rest of one frame only interrupts.
 constexpr int kCalmFrames = 10;
 
-bool IsPlayersTurn() {
-  const GameMain& game = *GameMain::main;
-  return ControlAssistant::AcceptsSwap() && !game.doingStartCameraTween && !game.isFirstBoardSetting;
-}
-
 }  // namespace
 
 LevelDriver::LevelDriver(DriverOptions options) : GameDriver(std::move(options)) {
@@ -79,6 +74,11 @@ void LevelDriver::Swipe(BoardPosition from, BoardPosition to) { Drag(CellPoint(f
 void LevelDriver::Play(BoardPosition from, BoardPosition to) {
   Swipe(from, to);
   Settle();
+}
+
+bool LevelDriver::IsPlayersTurn() {
+  const GameMain& game = *GameMain::main;
+  return ControlAssistant::AcceptsSwap() && !game.doingStartCameraTween && !game.isFirstBoardSetting;
 }
 
 void LevelDriver::Settle() {

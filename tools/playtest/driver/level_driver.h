@@ -59,6 +59,7 @@ class LevelDriver : public GameDriver {
   /// The same, but false instead of an exception when it is stuck.
   bool TrySettle();
 
+  static bool IsPlayersTurn();
   static bool IsLost() { return Game().isGameResult && Game().failReason != GameFailResultReason::None; }
   static bool IsWon() { return Game().isGameResult && !IsLost(); }
 
