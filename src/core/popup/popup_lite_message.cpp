@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kMargin = 36;  // Beside the text.
+constexpr Vec2 kMargin{36, 18};  // Around the text.
 constexpr double kFadeInSeconds = 0.35;
 constexpr double kFadeOutSeconds = 0.5;
 
@@ -14,7 +14,7 @@ constexpr double kFadeOutSeconds = 0.5;
 
 void PopupLiteMessage::SetText(std::string_view messageString, double seconds) {
   CustomLocalization::Show(*messageText, messageString);
-  entity.SetSize({messageText->ContentSize().x + 2 * kMargin, entity.Size().y});
+  entity.SetSize(messageText->ContentSize() + kMargin * 2.0);
   fadeOutTween.Kill();
   entity.Parent()->SetActive(true);
   if (!std::exchange(hasFadedIn, true)) tween::Fade(*canvasGroup, 1, kFadeInSeconds);

@@ -5,6 +5,7 @@
 #include "core/popup/popup_system.h"
 #include "decor/rooms/room_data.h"
 #include "engine/scene/scenes.h"
+#include "playtest/driver/board_audit.h"
 #include "playtest/driver/level_driver.h"
 
 WatchedGame::WatchedGame(DriverOptions options) : GameDriver(std::move(options)) {
@@ -48,6 +49,17 @@ void WatchedGame::Observe() {
     ++levelsStarted;
   }
   if (const auto popup = TopPopup(); popup && popup->entity.ActiveSelf()) popupsSeen.insert(NameOf(popup->type));
+  AuditRestingBoard();
+}
+
+void WatchedGame::AuditRestingBoard() {
+  constexpr int kRestingFrames = 45;  // An obstacle may still be breaking as the player's turn begins.
+  const bool rests = IsInLevel() && LevelDriver::IsPlayersTurn() && GameMain::main->IsCompletedThrowCollectItem();
+  framesAtRest = rests ? framesAtRest + 1 : 0;
+  if (framesAtRest != kRestingFrames) return;
+  if (const std::string fault = AuditBoard(); !fault.empty()) {
+    Failures::Report(fmt::format("level {}, frame {}: {}", Record().match3Data.level, Frames(), fault));
+  }
 }
 
 bool WatchedGame::IsStuck() const { return SecondsWithoutProgress() >= LevelDriver::kStuckSeconds; }

@@ -9,6 +9,7 @@
 ///
 /// Progress is a move used, another scene, a level won or an item bought. Popups that come and go are not, nor is a
 /// score that rises, since both can go on for ever over a board that takes no move.
+/// A resting board whose cells, pieces and model disagree is reported as a failure.
 class WatchedGame : public GameDriver {
  public:
   explicit WatchedGame(DriverOptions options = {});
@@ -43,10 +44,12 @@ class WatchedGame : public GameDriver {
   };
 
   void Observe();
+  void AuditRestingBoard();
 
   Standing standing;
   std::int64_t lastProgress = 0;
   Ref<Component> currentLevel;
+  int framesAtRest = 0;
   int levelsStarted = 0;
   std::set<std::string> popupsSeen;
 };

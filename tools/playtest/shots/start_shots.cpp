@@ -2,7 +2,9 @@
 #include "core/boot/game_hub.h"
 #include "core/player/purchases.h"
 #include "core/popup/background_effects.h"
+#include "core/popup/popup_lite_message.h"
 #include "core/popup/popup_system.h"
+#include "core/text/custom_localization.h"
 #include "engine/draw/material.h"
 #include "playtest/driver/game_driver.h"
 #include "playtest/shots/groups.h"
@@ -27,6 +29,10 @@ void ShootStart(Album& album) {
   game.TapNamed("login");
   game.Run(0.5);
   album.Take(game, "start_toast");
+  for (const char* notice : {"record_not_saved", "record_damaged"}) {
+    PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf(notice));
+    album.Take(game, notice);
+  }
 
   game.TapNamed("play");
   game.Run(0.5);
