@@ -32,6 +32,7 @@ void Chip::OnClick() {
   // A tap restarts the hint's clock, but gives no reason to look for moves again.
   game->EventCounter();
   ++game->shuffleOrder;
+  ++game->tapCount;
   tween::Delay(*this, kClickTime, [this] { isPlayingClickAnimation = false; });
 }
 

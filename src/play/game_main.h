@@ -115,6 +115,7 @@ class GameMain : public Component {
 
   /// Rises with everything that happens on the board, so that a reader can act once for each happening.
   int eventCount = 0;
+  int tapCount = 0;  ///< How many of those events were only taps on a piece.
   int lastMovementId = 0;
   int swapEvent = 0;
   int ComboCount = 0;

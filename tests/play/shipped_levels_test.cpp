@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/board_manager.h"
-#include "board/cells/slot_for_chip.h"
 #include "board/model/map_data.h"
 #include "core/tables/server_data_table.h"
 #include "playtest/driver/level_driver.h"
@@ -17,14 +15,13 @@ TEST(ShippedLevels, RunFromOneToTheLastLevelOfTheOptions) {
   }
 }
 
+// Regions move once before the first move, which must not make a match either.
 TEST(ShippedLevels, StartWithoutAMatch) {
   LevelDriver level;
 
   for (int number = 1; number <= MapData::LevelCount(); ++number) {
-    level.Load(number);
-    for (const Slot* cell : BoardManager::main->AllSlots()) {
-      EXPECT_FALSE(cell->slotForChip->MatchAnaliz()) << "level " << number << " at " << cell->x << "," << cell->y;
-    }
+    level.Start(number);
+    EXPECT_EQ(LevelDriver::Game().Score(), 0) << "level " << number;
   }
 }
 

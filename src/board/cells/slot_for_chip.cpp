@@ -10,6 +10,9 @@ constexpr double kRestingSquaredDistance = 1e-10;
 /// What the board model shows for an object to bring down, which has no colour.
 constexpr int kBringDownCode = 2;
 
+/// Every swipe begins with a tap. If that set the pieces of a ring off again, the board would never take the swipe.
+int PresentEvent() { return GameMain::main->eventCount - GameMain::main->tapCount; }
+
 std::size_t TrailIndex(const Slot& cell) { return static_cast<std::size_t>(cell.x * kBoardHeight + cell.y); }
 
 }  // namespace
@@ -38,11 +41,11 @@ bool SlotForChip::IsChipResting() const {
 }
 
 bool SlotForChip::HasChipLeft(const Slot& cell) const {
-  return trail.event == GameMain::main->eventCount && trail.cells.test(TrailIndex(cell));
+  return trail.event == PresentEvent() && trail.cells.test(TrailIndex(cell));
 }
 
 void SlotForChip::DropChipInto(Slot& cell) {
-  const int event = GameMain::main->eventCount;
+  const int event = PresentEvent();
   Trail longer = trail.event == event ? trail : Trail{.event = event};
   longer.cells.set(TrailIndex(*slot));
   cell.SetChip(chip);

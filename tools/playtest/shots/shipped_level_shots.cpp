@@ -5,10 +5,14 @@
 
 namespace {
 
+/// A level's first paint hides its gems for this long.
+constexpr double kSplashSeconds = 2;
+
 void ShootEveryBoard(Album& album) {
   LevelDriver level(album.Options());
   for (int number = 1; number <= MapData::LevelCount(); ++number) {
     level.Start(number);
+    level.Run(kSplashSeconds);
     album.Take(level, fmt::format("board_{:03}", number));
   }
 }
