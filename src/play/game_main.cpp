@@ -43,7 +43,7 @@ void GameMain::Reset() {
   BoardManager::main->RemoveBoard();
 
   game.rolling = game.gravity = game.animate = game.matching = 0;
-  game.eventCount = game.tapCount = game.lastMovementId = game.swapEvent = game.score = 0;
+  game.eventCount = game.tapCount = game.lastMovementId = game.score = 0;
   game.firstChipGeneration = game.isTurnResultEnd = game.isPlaying = true;
   game.outOfGame = game.isGameResult = game.PauseControl = false;
   ResetBoard();
@@ -53,8 +53,6 @@ void GameMain::Reset() {
   game.shuffleOccurredCount = 0;
 
   game.countOfEachTargetCount = game.countOfEachTargetCountPreValue = {};
-  game.UsedBoosterCount = game.UsedBoosterCountForSync = {};
-  game.reachedTheTarget = game.IsUseBooster = false;
 }
 
 void GameMain::ResetBoard() { main->fillingMilkEffectCount = 0; }

@@ -50,7 +50,6 @@ class GameMain : public Component {
   /// The moving regions only pulse in the first pass, where they would otherwise move.
   static inline bool& onFirstAction = RunStatic(false);
 
-  static constexpr double BounceTweenTime = 0.3;
   static constexpr double BlockDropDelayTime = 0.15;
   static constexpr double throwFlyingTime = 0.5;
   static constexpr double CrowMovingTime = 0.583;
@@ -117,7 +116,6 @@ class GameMain : public Component {
   int eventCount = 0;
   int tapCount = 0;  ///< How many of those events were only taps on a piece.
   int lastMovementId = 0;
-  int swapEvent = 0;
   int ComboCount = 0;
 
   /// Clears the level's state before its first board is built.
@@ -174,7 +172,6 @@ class GameMain : public Component {
   GoalCounts countOfEachTargetCount;          ///< Units still to land.
   GoalCounts countOfEachTargetCountPreValue;  ///< Units not yet claimed.
   bool isCollectMode = false;
-  bool reachedTheTarget = false;
   int targetBringDownCount = 0;
   int targetBringDownRemainCount = 0;
   int createdBringDownCount = 0;
@@ -191,7 +188,7 @@ class GameMain : public Component {
   void DecreaseCollectMakeSpecialBlock(CollectBlockType collectBlockType, Vec2 startPos, int id);
   static double CalculateThrowingTime(Vec2 startPos, Vec2 targetPos);
   /// Every unit has been claimed (`isPreValueCheck`) or has landed.
-  bool IsGameSuccess(bool isPreValueCheck);
+  bool IsGameSuccess(bool isPreValueCheck) const;
 
   // --- Goal modes (goals/goal_modes.cpp, goals/road_fill.cpp) ---
 
@@ -244,9 +241,6 @@ class GameMain : public Component {
 
   std::array<int, 3> headstartBooster{};  ///< Chosen for this level, by `Match3::HeadStartBoosterType`.
   bool doingStartCameraTween = false;
-  bool IsUseBooster = false;
-  std::array<int, 5> UsedBoosterCount{};
-  std::array<int, 5> UsedBoosterCountForSync{};
 
   void StartProto(int level);
   void StartProto(std::shared_ptr<MapData> mapData);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/model/map_data.h"
+#include "core/boot/game_hub.h"
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_system.h"
 #include "engine/input/input.h"
@@ -244,6 +245,31 @@ TEST(WinPopup, PaysOnceAndLeadsHomeThroughAnInterstitial) {
   EXPECT_EQ(player.Record().cointCount, coins + 320);
   EXPECT_EQ(player.Record().gemCount, kGems + 1);
   EXPECT_EQ(player.Record().match3Data.level, kLevel + 1);
+}
+
+TEST(WinPopup, TheLastLevelLeadsToAHomeWithNothingMoreToStart) {
+  for (const bool skipsBonusPhase : {false, true}) {
+    Player player;
+    const int last = player.Record().match3Data.level = MapData::LevelCount();
+    GameHub::BuildCurrentLevel();
+    player.StartLevel();
+    ASSERT_EQ(MapData::main->gid, last);
+    player.Win();
+    if (skipsBonusPhase) {
+      ASSERT_TRUE(player.TapNamed("skipFestival"));
+    }
+    ASSERT_TRUE(player.WaitForPopup(PopupType::PopupGameWin, 60));
+    ASSERT_TRUE(player.TapNamed("PopupGameWin/continue"));
+    ASSERT_TRUE(player.WaitForScene(HomeDesignSceneName));
+
+    player.Run(3);
+    if (player.TopPopup()) player.TopPopup()->CloseNow();  // The offer that greets a returning player.
+    ASSERT_TRUE(player.TapNamed("hud/play"));
+    ASSERT_TRUE(player.TapNamed("ButtonPlay"));
+    EXPECT_EQ(player.ToastText(), "Coming soon");
+    player.Restart(Driver::Ending::Kill);
+    EXPECT_EQ(player.Record().match3Data.level, last + 1);
+  }
 }
 
 TEST(WinPopup, OneAdRaisesThePayAndNothingIsLostByQuittingAtAnyPoint) {

@@ -87,6 +87,14 @@ TEST(Win, TheBonusPhaseEndsWithMoreMovesThanGemsAndIsNotUndoneByLateMoves) {
   EXPECT_TRUE(level.IsWon());
 }
 
+TEST(Win, TheBonusPhaseSetsOffASpecialThatWasLockedAsTheLevelEnded) {
+  LevelDriver level({.board = "r r g r - b*+L", .goals = "N1:3", .moves = 1});
+  MakeTheRedMatch(level);
+  level.Settle();
+  level.Game().eventCount = 0;  // The event in which the lock was made.
+  EXPECT_TRUE(level.RunUntil([&] { return level.Game().outOfGame; }));
+}
+
 TEST(Loss, ComesWithTheLastMoveAndBoughtMovesUndoIt) {
   LevelDriver level({.board = "r r g r - b b y b", .goals = "N1:3,N5:3", .moves = 1});
   MakeTheRedMatch(level);

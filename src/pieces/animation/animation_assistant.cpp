@@ -115,7 +115,6 @@ Routine PlaySwap(Ref<Chip> a, Ref<Chip> b, Side swapDirection, double duration, 
   }
   pair.Trade();
   if (forceSwap || pair.MakesMatch()) {
-    ++game.swapEvent;
     if (game.currentTurn == VSTurn::Player) game.TurnEnd();
     co_return;
   }

@@ -5,6 +5,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/sound_sfx.h"
 #include "core/base/global_events.h"
+#include "core/boot/game_hub.h"
 #include "core/boot/remote_config.h"
 #include "core/player/player_data.h"
 #include "core/player/serialize_event_handler.h"
@@ -89,11 +90,7 @@ void GameMain::OpenClearPopup() {
   PayBonusCoins();
   Sounds::SetEffectsOff(true);
   Sounds::StopMusic();
-  try {
-    MapData::main = std::make_shared<MapData>(PlayerData::current->match3Data.level);
-  } catch (const LevelError& error) {
-    Log::Error("The next level cannot be played: {}", error.what());
-  }
+  GameHub::BuildCurrentLevel();
   Match3GameUI::Instance()->OnFestivalEnd();
   gameCameraTargetDelegate->FadeOut(0.5).OnComplete(this, [this] { ShowPopupPiggyBank(); });
 }

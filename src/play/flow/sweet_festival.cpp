@@ -87,7 +87,9 @@ Routine SweetFestival::ProcessSweetFestival() {
 
     for (const Ref<Slot>& cell : fuses) {
       if (!HoldsExplosive(cell)) continue;
-      cell->GetChip()->DestroyChip(-1, Side::Null, false);
+      // A lock takes one hit for each board event. With that hit spent, the special under it would wait for ever.
+      if (cell->block) game->EventCounter();
+      cell->GetChip()->DestroyChip();
       if (firstCycle) co_await Seconds(0.15);
     }
     co_await Seconds(0.4);

@@ -121,8 +121,6 @@ double GameMain::CalculateThrowingTime(Vec2 startPos, Vec2 targetPos) {
   return throwFlyingTime * std::cbrt(glm::distance(startPos, targetPos) / BoardManager::slotoffset);
 }
 
-bool GameMain::IsGameSuccess(bool isPreValueCheck) {
-  reachedTheTarget =
-      isCollectMode && (isPreValueCheck ? countOfEachTargetCountPreValue : countOfEachTargetCount).AllZero();
-  return reachedTheTarget;
+bool GameMain::IsGameSuccess(bool isPreValueCheck) const {
+  return isCollectMode && (isPreValueCheck ? countOfEachTargetCountPreValue : countOfEachTargetCount).AllZero();
 }
