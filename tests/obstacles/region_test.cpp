@@ -104,6 +104,16 @@ TEST(Rail, CarriesPiecesAndObstaclesOnByOneAfterEachMoveButNotAtTheStart) {
   EXPECT_EQ(AuditBoard(), "");
 }
 
+TEST(Rail, ABlueprintCarriedOverAnExitStaysWhileItIsLockedUp) {
+  LevelDriver level({.board = R"(plan+L+RAIL1201 _+out+RAIL2201 _+RAIL3201 g+RAIL0201
+                                 -               -              -          -
+                                 b               b              y          b)",
+                     .goals = "N0D:1",
+                     .mode = GoalTarget::BringDown});
+  level.Play({3, 0}, {2, 0});
+  EXPECT_EQ(ReadBoard(), Drawn("g plan+L _ _\n - - - -\n _ _ _ y"));
+}
+
 TEST(Rail, AMatchThatItMakesIsResolved) {
   LevelDriver level({.board = R"(r r g+RAIL3201 r+RAIL2202
                                  - - -          -

@@ -18,6 +18,8 @@ void BringDownChip::Update() {
   Chip::Update();
   const Slot* slot = GetSlot();
   if (destroying || move || slot == nullptr || !slot->bringDownEndSlot) return;
+  if (slot->block)
+    return;  // A rail has brought it here under slime or a lock, which must not be left covering nothing.
   if (!GameMain::main || !GameMain::main->isPlaying) return;
   if (AnimationAssistant::main && AnimationAssistant::main->Swaping()) return;
   destroying = true;

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "board/board_manager.h"
+#include "board/cells/slot.h"
 #include "play/input/control_assistant.h"
 #include "playtest/driver/board_audit.h"
 #include "playtest/driver/level_player.h"
@@ -9,8 +11,25 @@
 namespace {
 
 constexpr double kHurryShare = 0.3;
+constexpr double kBoosterShare = 0.2;
+constexpr int kLevelWithEveryBooster = 30;
 /// A lock that falls away, or slime that grows, may outlast the turn by a little.
 constexpr double kLingerSeconds = 5;
+
+/// Aims at random cells; a booster that takes none of them is put away again.
+void UseSomeBooster(LevelDriver& driver, Generator& dice) {
+  constexpr std::array kBoosters{"hammer", "h_rocket", "shuffle", "v_rocket", "bomb"};
+  const auto pick = [&](const auto& list) { return list.at(dice.Range(0, static_cast<int>(list.size()))); };
+  const auto isAiming = [] { return !Driver::FindNamed("boosterGuide").empty(); };
+
+  if (!driver.TapNamed(fmt::format("boosters/{}", pick(kBoosters)), 1)) return;
+  driver.Run(0.3);
+  for (int tap = 0; tap < 20 && isAiming(); ++tap) {
+    driver.Tap(driver.ScreenPoint(pick(BoardManager::main->AllSlots())->entity));
+  }
+  // The guide of a booster that has found its cell stays until the board is at rest.
+  if (!driver.RunUntil([&] { return !isAiming(); }, LevelDriver::kStuckSeconds)) driver.PressKey(Key::Back);
+}
 
 class Attempt {
  public:
@@ -20,6 +39,8 @@ class Attempt {
   StressOutcome Play(const TextLevel& level) {
     try {
       for (int& chosen : driver.headStarts) chosen = dice.Value() < 0.15 ? 1 : 0;
+      driver.Record().match3Data.level = kLevelWithEveryBooster;
+      driver.Record().match3Data.ingameBooster.assign(Match3::kBoosterTypeCount, 99);
       driver.Load(level);
       outcome.result = PlayToEnd();
     } catch (const std::exception& error) {
@@ -40,7 +61,11 @@ class Attempt {
       if (dice.Value() < kHurryShare && MoveAtOnce()) continue;
       if (!driver.TrySettle()) return "stuck";
       if (!IsSound()) return "unsound";
-      if (!player.TakeTurn(driver)) return "stuck";
+      if (dice.Value() < kBoosterShare) {
+        UseSomeBooster(driver, dice);
+      } else if (!player.TakeTurn(driver)) {
+        return "stuck";
+      }
     }
     const LevelPlayer::Result result = player.PlayToEnd(driver);
     return result == LevelPlayer::Result::Win ? "win" : result == LevelPlayer::Result::Lose ? "lose" : "stuck";
