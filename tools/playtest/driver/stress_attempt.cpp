@@ -22,13 +22,14 @@ void UseSomeBooster(LevelDriver& driver, Generator& dice) {
   const auto pick = [&](const auto& list) { return list.at(dice.Range(0, static_cast<int>(list.size()))); };
   const auto isAiming = [] { return !Driver::FindNamed("boosterGuide").empty(); };
 
-  if (!driver.TapNamed(fmt::format("boosters/{}", pick(kBoosters)), 1)) return;
+  const std::string button = fmt::format("boosters/{}", pick(kBoosters));
+  if (!driver.TapNamed(button, 1)) return;
   driver.Run(0.3);
   for (int tap = 0; tap < 20 && isAiming(); ++tap) {
     driver.Tap(driver.ScreenPoint(pick(BoardManager::main->AllSlots())->entity));
   }
   // The guide of a booster that has found its cell stays until the board is at rest.
-  if (!driver.RunUntil([&] { return !isAiming(); }, LevelDriver::kStuckSeconds)) driver.PressKey(Key::Back);
+  if (!driver.RunUntil([&] { return !isAiming(); }, 10)) driver.TapNamed(button, 1);
 }
 
 class Attempt {
