@@ -123,11 +123,10 @@ RoomLayout LoadRoomLayout(const std::filesystem::path& folder) {
   return ReadJsonFile(folder / "room.json", ReadLayout);
 }
 
-RoomData LoadRoom(const std::filesystem::path& folder) {
-  return ReadJsonFile(folder / "room.json", [&](const Json& room) {
+RoomData ReadRoom(const Json& room, const std::string& assetBundleName) {
     const auto layout = std::make_shared<const RoomLayout>(ReadLayout(room));
     return RoomData{
-        .assetBundleName = folder.filename().string(),
+        .assetBundleName = assetBundleName,
         .name = room.at("name"),
         .maxItemCount = static_cast<int>(layout->items.size()),
         .circleSprite = ReadSprite(room.at("circleSprite")),
@@ -136,7 +135,10 @@ RoomData LoadRoom(const std::filesystem::path& folder) {
         .completeDialogs = Each(room.at("completeDialogs"), ReadLine),
         .RoomPrefab = [layout](Entity& root) { layout->Build(root); },
     };
-  });
+}
+
+RoomData LoadRoom(const std::filesystem::path& folder) {
+  return ReadJsonFile(folder / "room.json", [&](const Json& room) { return ReadRoom(room, folder.filename()); });
 }
 
 }  // namespace Decor

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 #include "decor/rooms/room_data.h"
 #include "decor/rooms/room_layout.h"
@@ -14,6 +15,8 @@ namespace Decor {
 std::shared_ptr<RoomDataTable> LoadRoomTable();
 /// The room in any folder, whether or not it is in the table. It has no id yet.
 RoomData LoadRoom(const std::filesystem::path& folder);
+/// The same for the contents of a room.json.
+RoomData ReadRoom(const nlohmann::json& room, const std::string& assetBundleName);
 RoomLayout LoadRoomLayout(const std::filesystem::path& folder);
 /// Where the shipped rooms' folders are.
 std::filesystem::path RoomsFolder();

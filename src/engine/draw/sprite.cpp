@@ -24,7 +24,7 @@ const Outline& OutlineOf(int index) {
   Outline& outline = entry->second;
   if (!isNew) return outline;
   Guarded("hit test", [&] {
-    const Bitmap bitmap = Bitmap::LoadPng(PictureIndex::Shipped()[index].File(false));
+    const Bitmap bitmap = PictureIndex::Shipped()[index].Load(false);
     outline.size = bitmap.size;
     outline.solid.reserve(bitmap.pixels.size());
     for (const Pixel pixel : bitmap.pixels) outline.solid.push_back(pixel.a >= kSolidAlpha);

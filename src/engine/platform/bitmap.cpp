@@ -13,16 +13,11 @@ std::uint8_t Multiply(int channel, int alpha) { return static_cast<std::uint8_t>
 
 std::uint8_t Divide(int channel, int alpha) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / alpha)); }
 
-}  // namespace
-
-Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
-
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-  Surface surface(IMG_Load(file.c_str()));
+Bitmap Premultiplied(Surface surface, const std::string& name) {
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (!surface) ThrowSdlError("cannot read the picture " + file.string());
+  if (!surface) ThrowSdlError("cannot read the picture " + name);
 
   Bitmap bitmap({surface->w, surface->h});
   SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
@@ -31,6 +26,18 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
     if (p.a != 255) p = {Multiply(p.r, p.a), Multiply(p.g, p.a), Multiply(p.b, p.a), p.a};
   }
   return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+  return Premultiplied(Surface(IMG_Load(file.c_str())), file.string());
+}
+
+Bitmap Bitmap::DecodePng(std::string_view bytes, const std::string& name) {
+  return Premultiplied(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)), name);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,8 +27,9 @@ struct Bitmap {
   Bitmap() = default;
   explicit Bitmap(glm::ivec2 size, Pixel fill = {});
 
-  /// Both throw std::runtime_error, naming the file and the reason.
+  /// All three throw std::runtime_error, naming the file and the reason.
   static Bitmap LoadPng(const std::filesystem::path& file);
+  static Bitmap DecodePng(std::string_view bytes, const std::string& name);
   void SavePng(const std::filesystem::path& file) const;
 
   Pixel& At(int x, int y) { return pixels[(y * size.x) + x]; }

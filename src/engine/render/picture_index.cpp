@@ -11,6 +11,10 @@ std::filesystem::path PictureInfo::File(bool doubleDensity) const {
   return Resources::Folder() / "pictures" / (doubleDensity ? "2x" : "1x") / (name + ".png");
 }
 
+Bitmap PictureInfo::Load(bool doubleDensity) const {
+  return loosePng ? Bitmap::DecodePng(*loosePng, name) : Bitmap::LoadPng(File(doubleDensity));
+}
+
 PictureIndex::PictureIndex() {
   const auto list = nlohmann::json::parse(Resources::Text("pictures.json").value_or(""), nullptr, false);
   if (!list.is_object()) throw std::runtime_error("cannot read pictures.json in " + Resources::Folder().string());
@@ -26,9 +30,19 @@ PictureIndex::PictureIndex() {
   }
 }
 
-const PictureIndex& PictureIndex::Shipped() {
-  static const PictureIndex index;
+PictureIndex& PictureIndex::Instance() {
+  static PictureIndex index;
   return index;
+}
+
+const PictureIndex& PictureIndex::Shipped() { return Instance(); }
+
+std::string PictureIndex::AddLoose(PictureInfo picture) {
+  PictureIndex& index = Instance();
+  std::string key = picture.name + "#" + std::to_string(index.Count());
+  index.indices.emplace(key, static_cast<int>(index.Count()));
+  index.pictures.push_back(std::move(picture));
+  return key;
 }
 
 int PictureIndex::Find(std::string_view name) const {

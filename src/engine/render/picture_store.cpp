@@ -25,7 +25,7 @@ std::optional<TextureView> PictureStore::Get(int index) {
   Entry& entry = EntryOf(index);
   if (entry.region.page.expired() && !entry.unreadable) {
     Guarded("drawing", [&] {
-      const Bitmap bitmap = Bitmap::LoadPng(PictureIndex::Shipped()[index].File(doubleDensity));
+      const Bitmap bitmap = PictureIndex::Shipped()[index].Load(doubleDensity);
       entry.opaque = bitmap.IsOpaque();
       entry.region = atlas.Add(bitmap);
     });
