@@ -22,7 +22,8 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   CLI::App* clone = add("clone", "Rebuilds a bundle's room with its loose pictures, and draws it", Clone);
   clone->add_option("ROOM", arguments.room, "The bundle's name")->required();
   clone->add_option("PNG", arguments.output, "The picture to write")->required();
-  clone->add_option("--variant", arguments.variant, "The look to show; -1 for the bare room")->check(CLI::Range(-1, 31));
+  clone->add_option("--variant", arguments.variant, "The look to show; -1 for the bare room")
+      ->check(CLI::Range(-1, 31));
   clone->add_flag("--change-costs", arguments.changeCosts, "Print the variant prices, with gems for ads and gaps");
 
   CLI::App* rooms = add("rooms", "Draws every room side by side", ShowRooms);

@@ -70,7 +70,7 @@ void ShowRooms(const Arguments& arguments) {
 
   // One long row would not fit a picture.
   Rect area = kRoomExtent;
-  for (int index = 0; Entity* room : showcase.entity.Children()) {
+  for (int index = 0; Entity * room : showcase.entity.Children()) {
     const Vec2 place = PlaceInLines(index++, kRoomsOnALine, kRoomExtent.Size());
     room->SetPosition(place);
     area = {glm::min(area.min, place + kRoomExtent.min), glm::max(area.max, place + kRoomExtent.max)};

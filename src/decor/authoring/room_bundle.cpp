@@ -90,8 +90,8 @@ Template ReadPackedRoom(zip_t* archive, const std::string& bundleName) {
     if (key.empty()) {
       std::string png = ReadEntry(archive, PictureEntry(*name));
       const auto [left, bottom, right, top] = bounds.at(*name).get<std::array<double, 4>>();
-      key = PictureIndex::AddLoose(
-          {.name = *name, .bounds = {{left, bottom}, {right, top}}, .loosePng = std::move(png)});
+      key =
+          PictureIndex::AddLoose({.name = *name, .bounds = {{left, bottom}, {right, top}}, .loosePng = std::move(png)});
     }
     *name = key;
   }

@@ -124,17 +124,17 @@ RoomLayout LoadRoomLayout(const std::filesystem::path& folder) {
 }
 
 RoomData ReadRoom(const Json& room, const std::string& assetBundleName) {
-    const auto layout = std::make_shared<const RoomLayout>(ReadLayout(room));
-    return RoomData{
-        .assetBundleName = assetBundleName,
-        .name = room.at("name"),
-        .maxItemCount = static_cast<int>(layout->items.size()),
-        .circleSprite = ReadSprite(room.at("circleSprite")),
-        .description = room.at("description"),
-        .startDialogs = Each(room.at("startDialogs"), ReadLine),
-        .completeDialogs = Each(room.at("completeDialogs"), ReadLine),
-        .RoomPrefab = [layout](Entity& root) { layout->Build(root); },
-    };
+  const auto layout = std::make_shared<const RoomLayout>(ReadLayout(room));
+  return RoomData{
+      .assetBundleName = assetBundleName,
+      .name = room.at("name"),
+      .maxItemCount = static_cast<int>(layout->items.size()),
+      .circleSprite = ReadSprite(room.at("circleSprite")),
+      .description = room.at("description"),
+      .startDialogs = Each(room.at("startDialogs"), ReadLine),
+      .completeDialogs = Each(room.at("completeDialogs"), ReadLine),
+      .RoomPrefab = [layout](Entity& root) { layout->Build(root); },
+  };
 }
 
 RoomData LoadRoom(const std::filesystem::path& folder) {

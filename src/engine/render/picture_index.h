@@ -14,9 +14,9 @@ namespace engine {
 /// What is known of a picture without loading it. Lengths are in game units.
 struct PictureInfo {
   std::string name;
-  Rect bounds;     ///< Around the pivot.
-  Vec2 borderMin;  ///< A nine-slice's left and bottom margins.
-  Vec2 borderMax;  ///< Its right and top margins.
+  Rect bounds;                          ///< Around the pivot.
+  Vec2 borderMin;                       ///< A nine-slice's left and bottom margins.
+  Vec2 borderMax;                       ///< Its right and top margins.
   std::optional<std::string> loosePng;  ///< The file's bytes, for a picture that is not shipped.
 
   bool HasBorder() const { return borderMin + borderMax != Vec2{}; }
