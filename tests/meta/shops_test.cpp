@@ -5,6 +5,7 @@
 #include "meta/rewards/popup_reward.h"
 #include "meta/shop/popup_purchase_booster.h"
 #include "meta/shop/shop_catalog.h"
+#include "playtest/driver/level_driver.h"
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -52,6 +53,18 @@ TEST(Shops, EveryPurchaseIsGrantedOnceAndStoredAndACancelledOneGrantsNothing) {
     EXPECT_EQ(Record().match3Data, expected.match3Data);
     EXPECT_DOUBLE_EQ(Record().tempData.spentIAP, sale.product.PriceUSD);
   }
+}
+
+TEST(Shops, GemsAreGrantedEvenIfTheLevelEndsWhileThePlayerPays) {
+  LevelDriver game;
+  game.Start(9);
+  const Ref<Popup::PopupBase> shop = game.OpenPopup(PopupType::PopupGetMoreGems);
+  ASSERT_TRUE(game.TapNamed("gems_2/buy"));
+  LevelDriver::Game().ResultGameLose(GameFailResultReason::MissionFailed);
+  game.Run(1);
+  ASSERT_FALSE(shop);
+  ASSERT_TRUE(game.ConfirmPurchase());
+  EXPECT_EQ(Record().gemCount, ShopCatalog::Shipped().gemPacks.at(1).RewardItems.at(0).Amount);
 }
 
 TEST(Shops, ABoughtOfferLosesItsButtonWhoeverOpenedItAndTheBarCatchesUp) {

@@ -7,6 +7,17 @@
 #include "core/player/player_data.h"
 #include "core/player/purchases.h"
 
+namespace {
+
+/// For a purchase that outlives its popup: a level's result takes the screen even while the player is paying.
+void GrantWithoutPopup(const PurchaseRewardData& product) {
+  Purchases::RecordSpending(product.PriceUSD);
+  PlayerData::current->GiveReward(product);
+  GlobalEvents().NotifyEvent(GlobalEventId::GemChange, PlayerData::current->gemCount);
+}
+
+}  // namespace
+
 bool SpendGems(int cost, Popup::CurrentPopupBehaviour behaviour, PopupType shop) {
   PlayerData& player = *PlayerData::current;
   if (player.gemCount < cost) {
@@ -23,12 +34,13 @@ bool TradePopup::IsBusy() const { return buying || GameHub::Instance().Ads->IsRe
 void TradePopup::Buy(const PurchaseRewardData& product, std::function<void()> onBought) {
   if (IsBusy()) return;
   buying = true;
-  const auto settle = [this, price = product.PriceUSD, onBought = std::move(onBought)] {
-    buying = false;
-    RecordSpending(price);
+  const auto settle = [self = Ref<TradePopup>(this), product, onBought = std::move(onBought)] {
+    if (!self) return GrantWithoutPopup(product);
+    self->buying = false;
+    self->RecordSpending(product.PriceUSD);
     onBought();
   };
-  Purchases::Buy(product, {this, settle}, {this, [this] { buying = false; }});
+  Purchases::Buy(product, {kNoOwner, settle}, {this, [this] { buying = false; }});
 }
 
 void TradePopup::RecordSpending(double priceUsd) const {

@@ -85,7 +85,7 @@ T& AddFeature(Entity& hud, const char* name, const Placement& placement, Sprite 
 template <class T>
 Entity& AddPackButton(Entity& hud, const char* name, int row, const ShopProduct& pack, CountdownLabel::Format format) {
   const ui::ButtonParts parts = ui::AddBareButton(hud, name, InColumn(anchor::kTopLeft, row));
-  ui::Turn(ui::AddRays(*parts.face, {0, 8}, 116, ui::kSunshine, false).entity, 12);
+  ui::AddRays(*parts.face, {0, 8}, 116);
   AddEmblem(*parts.face, pack.picture);
   parts.button->entity.Add<T>().timeText = AddCaptionCountdown(*parts.face, format);
   return parts.button->entity;

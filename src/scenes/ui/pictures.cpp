@@ -57,7 +57,8 @@ Image& AddGlow(Entity& parent, Vec2 at, double size, Color color) {
 Image& AddRays(Entity& parent, Vec2 at, double size, Color color, bool turning) {
   Image& rays = AddIcon(parent, "rays", "ui/rays", at, size);
   rays.color = color;
-  if (turning) Turn(rays.entity);
+  constexpr double kSecondsPerTurn = 12;
+  if (turning) Turn(rays.entity, kSecondsPerTurn);
   return rays;
 }
 
