@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 
 namespace chrono = std::chrono;
 
@@ -78,7 +79,9 @@ std::string ToHourMinuteSecond(int totalSecond) {
 std::string ToDayHour(double totalSecond) {
   const auto hours = static_cast<std::int64_t>(totalSecond / kSecondsPerHour);
   const std::string pattern = CustomLocalization::Get("time_days_hours").value_or("{0}d:{1}h");
-  return fmt::format(fmt::runtime(pattern), hours / 24, fmt::format("{:02}", hours % 24));
+  // Not a format string: a stray brace in a translation would throw.
+  const std::string withDays = Utils::ReplaceAll(pattern, "{0}", std::to_string(hours / 24));
+  return Utils::ReplaceAll(withDays, "{1}", fmt::format("{:02}", hours % 24));
 }
 
 }  // namespace DateTimeUtility
