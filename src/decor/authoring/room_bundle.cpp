@@ -27,7 +27,8 @@ std::string PictureEntry(const std::string& name) { return PathWithin("pictures"
 
 /// Adds every place where a room.json names a picture.
 void FindPictureNames(Json& json, std::vector<std::string*>& names, bool inPictureField = false) {
-  if (json.is_string() && inPictureField && json != "") names.push_back(json.get_ptr<std::string*>());
+  auto* text = json.get_ptr<std::string*>();
+  if (inPictureField && text != nullptr && !text->empty()) names.push_back(text);
   if (!json.is_structured()) return;
   for (const auto& [key, value] : json.items()) {
     FindPictureNames(value, names, inPictureField || std::ranges::count(kPictureFields, key) > 0);
