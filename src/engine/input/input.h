@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class Key { Back, Backspace, Enter };
+enum class Key { Back, Backspace, Enter, Space };
 
 /// What a window, or a test in its place, tells the engine.
 struct InputEvent {

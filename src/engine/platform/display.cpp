@@ -30,6 +30,7 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
   if (event.repeat != 0) return std::nullopt;
   if (event.keysym.sym == SDLK_ESCAPE) return Key::Back;
   if (event.keysym.sym == SDLK_RETURN || event.keysym.sym == SDLK_KP_ENTER) return Key::Enter;
+  if (event.keysym.sym == SDLK_SPACE) return Key::Space;
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/boot/boot_scene.h"
 #include "scenes/boot/policy_links.h"
 #include "scenes/boot/sheet.h"
+#include "scenes/developer/developer_scenes.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/layers.h"
 
@@ -50,6 +51,7 @@ void AddDeveloperButtons(Entity& screen) {
   };
   add("hack_coin", 40, "icons/coin", GameStartController::HackCoin);
   add("hack_gem", 102, "icons/gem", GameStartController::HackGem);
+  AddDeveloperSceneButtons(screen);
 }
 
 }  // namespace
