@@ -7,6 +7,7 @@
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
+#include "core/util/utils.h"
 #include "meta/quests/quest_pool.h"
 
 namespace QuestUtility {
@@ -26,7 +27,7 @@ std::shared_ptr<Quest> ReadQuest(const QuestConfig& config, const std::string& t
     const auto json = nlohmann::json::parse(text);
     std::shared_ptr<Quest> quest = config.CreateQuestInstance();
     quest->claimed = json.value("claimed", false);
-    quest->currentCount = std::max(json.value("currentCount", 0), 0);
+    quest->currentCount = std::max(Utils::TruncateToInt(json.value("currentCount", 0.0)), 0);
     return quest;
   } catch (const nlohmann::json::exception& error) {
     Log::Warning("The stored quest \"{}\" cannot be read: {}", config.name, error.what());
