@@ -38,25 +38,28 @@ Entity& AddHand(Entity& overlay) {
   return root;
 }
 
-/// Theo in a frame, under his bubble. The scripts leave it the room from (-80, -110) to (190, 125) around its place.
+/// Theo behind his text box. The scripts leave them the room from (-80, -110) to (190, 125) around their place.
 void AddGuide(Entity& overlay, TutorialView& view) {
   Entity& guide = overlay.AddChild("guide");
   view.character = guide;
 
-  Entity& frame = ui::AddCard(guide, "frame", {{-26, -56}, {104, 104}}, "ui/card_gold").entity;
-  Entity& window = frame.AddChild("window", {{0, 16}, {96, 118}});
+  ui::AddGlow(guide, {4, 50}, 220, ui::kSunshine.WithAlpha(0.45));
+  Entity& window = guide.AddChild("window", {{4, 64}, {220, 170}});
   window.Add<RectMask>();
-  view.speaker = ui::AddCharacter(window, "theo", {.at = {0, -70}, .anchor = anchor::kBottom},
-                                  {.person = ui::Person::Theo, .scale = 0.48});
+  view.speaker = ui::AddCharacter(window, "theo", {.at = {0, -50}, .anchor = anchor::kBottom},
+                                  {.person = ui::Person::Theo, .scale = 0.54});
 
-  view.textBaseImage = ui::AddBubble(guide, "bubble", {{54, 68}, {268, 116}}, ui::Tail::Down, -78).entity;
-  view.tutorialText = ui::AddText(*view.textBaseImage, "text", "", ui::BodyStyle(19), {{0, 2}, {238, 94}})
-                          .entity.Add<LocalizationText>();
+  Image& box = ui::AddPanel(guide, "bubble", {{55, -50}, {276, 112}});
+  box.takesPointer = false;
+  box.borderScale = 0.7;
+  view.textBaseImage = box.entity;
+  view.tutorialText =
+      ui::AddText(box.entity, "text", "", ui::BodyStyle(19), {{0, 1}, {246, 84}}).entity.Add<LocalizationText>();
   view.tutorialText->autoDisplayOnAwake = false;
 
   TextStyle hint = ui::OutlinedStyle(18);
   hint.wrap = true;
-  view.tapHint = ui::AddText(guide, "tap_hint", ui::Localized("tutorial_tap"), hint, {{110, -44}, {150, 52}}).entity;
+  view.tapHint = ui::AddText(guide, "tap_hint", ui::Localized("tutorial_tap"), hint, {{128, 34}, {120, 52}}).entity;
   ui::Pulse(*view.tapHint);
 }
 

@@ -36,6 +36,16 @@ void BuildGoalRow(Entity& row) {
   view.check = ui::AddIcon(row, "check", "icons/check", {28, 0}, 40).entity;
 }
 
+/// A level's only goal fills the inset: a large icon over its count.
+void EnlargeGoal(CollectBlockPlayView& view) {
+  constexpr double kGrowth = 1.5;
+  constexpr Vec2 kCountPlace{0, -35};
+  Entity& icon = view.targetImage->entity;
+  icon.SetSize(icon.Size() * kGrowth).SetAnchoredPosition({0, 19});
+  view.targetCountText->entity.SetAnchoredPosition(kCountPlace);
+  view.check->SetAnchoredPosition(kCountPlace);
+}
+
 void AddLevelNumber(Entity& panel, GameProgressInfoView& view) {
   Image& pill = ui::AddImage(panel, "level", ui::TonedSprite("button", ui::Tone::Coral), FromTop(4, {140, 50}));
   pill.borderScale = 0.8;
@@ -83,6 +93,8 @@ GameProgressInfoView& AddGoalPanel(Entity& canvas) {
                        const double insetHeight = std::max(rows->entity.ChildCount(), 2) * kRowHeight + 10;
                        panel->SetSize({kPanelWidth, kInsetTop + insetHeight + kPanelFoot});
                        rows->Arrange();
+                       if (rows->entity.ChildCount() == 1)
+                         EnlargeGoal(*rows->entity.Child(0).Get<CollectBlockPlayView>());
                      }};
   return view;
 }

@@ -30,9 +30,9 @@ StorePack& AddTile(Entity& shelf, const ShopProduct& product, const Placement& p
 void DressBundle(StorePack& pack, const ShopProduct& bundle) {
   Entity& card = pack.entity;
   ui::AddText(card, "name", ui::Localized(bundle.Name), ui::BodyStyle(17), {{0, 154}, {148, 44}});
-  pack.icon = ui::AddIcon(card, "picture", bundle.picture, {0, 80}, 104).entity;
-  ui::AddInset(card, "inset", {{0, -50}, {146, 152}});
-  AddPrizes(card, bundle.RewardItems, {.at = {0, -46}, .size = 38, .step = {66, 47}, .columns = 2});
+  pack.icon = ui::AddIcon(card, "picture", bundle.picture, {0, 92}, 92).entity;
+  ui::AddInset(card, "inset", {{0, -42}, {150, 176}});
+  AddPrizes(card, bundle.RewardItems, {.at = {0, -37}, .size = 40, .step = {72, 55}, .columns = 2});
 }
 
 void DressGemPack(StorePack& pack, const ShopProduct& gems) {
@@ -81,7 +81,7 @@ void BuildBoosterShopPopup(Entity& root) {
   popup.titleText = frame.title;
   popup.boosterImage = AddShowpiece(frame.main, "icons/hammer", {0, 72}, 124);
   popup.amountText = ui::AddText(frame.main, "amount", "", ui::NumberStyle(42), {{78, 24}, {100, 56}});
-  popup.descText = ui::AddText(frame.main, "description", "", ui::BodyStyle(), {{0, -62}, {420, 84}});
+  popup.descText = ui::AddText(frame.main, "description", "", ui::BodyStyle(), {{0, -62}, {360, 84}});
   const ui::ButtonParts buy = AddGemButton(frame.main, "buy", {{0, -146}, {260, 64}}, 100, ui::Localized("shop_buy"));
   popup.costText = buy.price;
   OnTap(buy.button, popup, &PopupPurchaseBooster::Buy);

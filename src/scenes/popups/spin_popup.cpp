@@ -1,14 +1,21 @@
 #include "engine/ui/layout_row.h"
 #include "meta/daily/daily_rules.h"
 #include "meta/daily/popup_spin.h"
+#include "meta/rewards/reward_item.h"
 #include "scenes/popups/meta_popups.h"
 #include "scenes/popups/popup_parts.h"
 #include "scenes/popups/prize_pictures.h"
 
 namespace {
 
-constexpr double kPrizeRadius = 120;
 constexpr Placement kPage{{206, -20}, {310, 380}};
+
+/// The amount lies at the rim, where the sector is widest.
+void AddSector(Entity& face, const PurchaseRewardItem& prize, double turn) {
+  Entity& sector = face.AddChild("prize").SetLocalRotation(-turn);
+  ui::AddIcon(sector, "icon", IconOf(prize.Type), {0, 91}, 56);
+  ui::AddText(sector, "amount", AmountText(prize), ui::OutlinedStyle(27), {{0, 134}, {96, 40}});
+}
 
 void AddWheel(PopupSpin& popup, Entity& main) {
   Entity& wheel = main.AddChild("wheel", {.at = {-178, -26}}).SetLocalScale(0.94);
@@ -17,7 +24,7 @@ void AddWheel(PopupSpin& popup, Entity& main) {
   double turn = SpinUtility::kSectorDegrees / 2;
   popup.spinCircle = face.SetLocalRotation(turn);
   for (const PurchaseRewardItem& prize : SpinUtility::kPrizes) {
-    AddPrize(face, prize, Direction(90 - turn) * kPrizeRadius, 58).root.SetLocalRotation(-turn);
+    AddSector(face, prize, turn);
     turn += SpinUtility::kSectorDegrees;
   }
   ui::AddImage(wheel, "rim", "ui/wheel_rim");

@@ -59,8 +59,8 @@ Indicator AddAmount(Entity& parent, std::string name, const Placement& placement
 
 Indicator AddPrize(Entity& parent, std::string name, Vec2 at, double size, Sprite icon, const Words& amount) {
   Entity& root = parent.AddChild(std::move(name), {at, {size, size}});
-  const double textSize = std::clamp(size * 0.32, 15.0, 32.0);
-  const Placement foot{{0, -size * 0.44}, {size * 1.3, textSize * 1.5}};
+  const double textSize = std::clamp(size * 0.34, 19.0, 32.0);
+  const Placement foot{{0, -size * 0.44}, {std::max(size * 1.3, 70.0), textSize * 1.5}};
   return {root,
           {},
           AddIcon(root, "icon", icon, {0, size * 0.04}, size),

@@ -140,8 +140,8 @@ void BuildWinPopup(Entity& root) {
   AddConfettiRain(root);
 
   constexpr auto kHappy = Character::Expression::Happy;
-  AddRisingCharacter(root, -362, {.scale = 0.95, .expression = kHappy, .wavesWhenShown = true}, 0.2);
-  AddRisingCharacter(root, 362, {ui::Person::Theo, 0.95, true, kHappy, true}, 0.35);
+  AddRisingCharacter(root, -356, {.scale = 0.88, .expression = kHappy, .wavesWhenShown = true}, 0.2);
+  AddRisingCharacter(root, 348, {ui::Person::Theo, 0.88, true, kHappy, true}, 0.35);
 
   auto& lettering = root.AddChild("lettering").Add<TextEffectVictory>();
   lettering.characters = AddLettering(lettering.entity, "win_victory", {{0, 178}, LetterStyle(76), 500, 26});

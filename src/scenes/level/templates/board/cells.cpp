@@ -68,6 +68,14 @@ void BuildGlowingEdge(Entity& root, Color color, double length) {
   Loop(edge, {{"", Alpha, {{0, 0.6}, {0.5, 1}, {1, 0.6}}}});
 }
 
+// It points right; the board turns "way" to where the region goes next.
+void AddRegionArrow(Entity& edge) {
+  Entity& arrow = AddPicture(edge.AddChild("way"), "arrow", "board/chevron",
+                             {SortingLayer::Default, order::kFixture.order + 1}, {}, 1.25);
+  arrow.Get<SpriteRenderer>()->color = kGold;
+  Loop(arrow, {{"", X, {{0, -4}, {0.5, 4}, {1, -4}}}});
+}
+
 void BuildTutorialEdge(Entity& root) {
   BuildGlowingEdge(root, kGold, 110);
   auto& line = *AddPicture(root, "line", "ui/rounded", order::kFixture).Get<SpriteRenderer>();
@@ -128,6 +136,7 @@ void AddCells(Catalogue& catalogue) {
     root.Add<AnimationBoardLine>();
     root.Add<SpriteRenderer>("board/region_edge", order::kFixture);
     BuildGlowingEdge(root, kWater, 90);
+    AddRegionArrow(root);
   });
 }
 

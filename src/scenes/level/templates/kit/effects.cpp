@@ -44,16 +44,27 @@ Tracks TracksOf(const Flare& flare) {
           {"", Alpha, Flicker(flare.delay, flare.seconds, flare.color.a)}};
 }
 
+// A light that is painted rather than added keeps its colour however many of them lie on top of each other.
+Entity& Painted(Entity& light) {
+  light.Get<Renderer>()->material = {};
+  return light;
+}
+
+void AddShockWave(Entity& parent, Color color, double size, double delay) {
+  const Flare wave{.color = color, .from = size / 6, .to = size, .seconds = 0.42, .delay = delay};
+  Animate(Painted(AddLightRing(parent, "fx/band", color, wave.sorting)), TracksOf(wave));
+}
+
 void AddComet(Entity& axis, const Hue& hue, const Beam& beam) {
   const double arrival = beam.delay + kLongestLine * beam.secondsPerCell;
   Entity& comet = AddGroup(axis, "comet", {}, std::sqrt(beam.width));
-  AddLight(comet, "fx/comet", hue.base, 270, order::kLight);
+  Painted(AddLight(comet, "fx/comet", hue.base, 270, order::kLight));
   AddLight(comet, "fx/comet", hue.pale, 130, order::kLight);
   Animate(comet, {{"", X, Ramp(beam.delay, arrival, 0, kLongestLine * kCell, Ease::Linear)},
                   {"", ScaleX, Ramp(beam.delay, beam.delay + 0.1, 0.2, 1)},
                   {"", Alpha, {{beam.delay, 0}, {beam.delay + 0.03, 1}, {arrival - 0.12, 1}, {arrival, 0}}}});
 
-  Spray wake{.colors = {hue.pale, kWhite}, .count = 70, .size = 38, .speed = 110 * beam.width, .delay = beam.delay};
+  Spray wake{.colors = {hue.base, hue.pale}, .count = 50, .size = 34, .speed = 110 * beam.width, .delay = beam.delay};
   ParticleSettings& settings = Stream(AddSparkles(axis.AddChild("wake"), wake)).settings;
   settings.loop = false;
   settings.duration = arrival - beam.delay - 0.08;
@@ -76,12 +87,12 @@ void AddRing(Entity& parent, Color color, double size, double seconds, double de
 }
 
 void AddFlash(Entity& parent, Color color, double size, double delay) {
-  AddFlare(parent, {.color = color,
-                    .from = size * 0.6,
-                    .to = size * 1.3,
-                    .seconds = 0.34,
-                    .delay = delay,
-                    .sorting = order::kBackLight});
+  Painted(AddFlare(parent, {.color = color,
+                            .from = size * 0.6,
+                            .to = size * 1.3,
+                            .seconds = 0.34,
+                            .delay = delay,
+                            .sorting = order::kBackLight}));
   AddFlare(parent,
            {.sprite = "fx/flash", .from = size * 0.4, .to = size * 0.85, .seconds = 0.17, .delay = delay, .spin = 25});
 }
@@ -189,7 +200,7 @@ void AddTail(Entity& parent, Color color, double width) {
 
 void AddExplosion(Entity& parent, const Hue& hue, double radius, double delay) {
   const int pieces = static_cast<int>(radius / 11);
-  AddSmoke(parent, {.colors = {hue.base, hue.base, hue.pale},
+  AddSmoke(parent, {.colors = {hue.base, hue.base, hue.base, hue.pale},
                     .count = pieces,
                     .size = 40 + radius * 0.22,
                     .speed = radius * 4,
@@ -199,11 +210,11 @@ void AddExplosion(Entity& parent, const Hue& hue, double radius, double delay) {
                     .size = 30 + radius * 0.2,
                     .speed = radius * 1.6,
                     .delay = delay + 0.04});
-  AddFlash(parent, hue.base, radius * 1.5, delay);
-  AddRing(parent, hue.base, radius * 2.1, 0.42, delay);
-  AddRing(parent, hue.pale, radius * 1.5, 0.4, delay + 0.07);
+  AddFlash(parent, hue.base.WithAlpha(0.55), radius * 1.2, delay);
+  AddShockWave(parent, hue.base, radius * 2.1, delay);
+  AddShockWave(parent, hue.pale.WithAlpha(0.6), radius * 1.5, delay + 0.07);
   AddStreaks(parent,
-             {.colors = {hue.pale, kWarmLight}, .count = pieces, .size = 64, .speed = radius * 5.5, .delay = delay});
+             {.colors = {hue.base, hue.pale}, .count = pieces, .size = 64, .speed = radius * 5.5, .delay = delay});
   AddDebris(parent, Matter::Shards,
             {.colors = {hue.base, hue.pale}, .count = pieces, .size = 20, .speed = radius * 3, .delay = delay});
 }
@@ -213,7 +224,7 @@ void AddBeam(Entity& parent, const Hue& hue, const Beam& beam) {
   Entity& axis = parent.AddChild("beam").SetLocalRotation(beam.angle);
   for (const auto& [color, thickness] : {std::pair{hue.base, 0.32}, std::pair{kWhite, 0.07}}) {
     Animate(
-        AddLight(axis, "fx/beam", color, 1, order::kLight),
+        Painted(AddLight(axis, "fx/beam", color, 1, order::kLight)),
         {{"", ScaleX, Ramp(beam.delay, beam.delay + sweep, kCell, 2.3 * kLongestLine * kCell, Ease::OutSine)},
          {"",
           ScaleY,
