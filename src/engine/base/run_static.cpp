@@ -17,7 +17,7 @@ void ResetAfterEachRun(std::function<void()> reset) { Resets().push_back(std::mo
 
 void ResetRunStatics() {
   // By index: a reset may be the first use of another static, which then joins the list.
-  for (std::size_t i = 0; i < Resets().size(); ++i) Resets()[i]();  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < Resets().size(); ++i) Resets()[i]();
 }
 
 }  // namespace engine::detail

@@ -107,7 +107,7 @@ void ResumeEndOfFrameRoutines() {
 }
 
 void DropRoutines() {
-  for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i]->Stop();  // NOLINT(modernize-loop-convert)
+  for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i]->Stop();
   tasks.clear();
 }
 
