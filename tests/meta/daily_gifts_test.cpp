@@ -70,13 +70,13 @@ TEST(Spin, ThePictureUnderTheNeedleIsThePrize) {
   game.OpenPopup(PopupType::PopupSpin);
   const Ref<Entity> face = Driver::FindNamed("wheel/face").at(0);
   const Vec2 needle = Driver::FindNamed("wheel/needle").at(0)->Position();
-  const auto distance = [&](const Entity* prize) { return SquaredDistance(prize->Position(), needle); };
+  const auto distance = [&](const Entity* prize) { return SquaredDistance(prize->Find("icon")->Position(), needle); };
   for (double angle = 0.5; angle < 720; angle += 11) {
     face->SetLocalRotation(angle + 0.25);
     const Entity& top = *std::ranges::min(face->Children(), {}, distance);
     const PurchaseRewardItem prize = SpinUtility::PrizeAt(angle + 0.25);
     EXPECT_EQ(top.Find("icon")->Get<Image>()->sprite, IconOf(prize.Type)) << angle;
-    EXPECT_EQ(top.Find("text")->Get<Text>()->GetText(), AmountText(prize)) << angle;
+    EXPECT_EQ(top.Find("amount")->Get<Text>()->GetText(), AmountText(prize)) << angle;
   }
   EXPECT_EQ(SpinUtility::PrizeAt(44.9), (PurchaseRewardItem{RewardType::CurrencyGem, 100}));
   EXPECT_EQ(SpinUtility::PrizeAt(45).Type, RewardType::IngameBoosterCandyPack);
