@@ -109,7 +109,6 @@ class GameMain : public Component {
   bool isTutorial = false;
   bool firstChipGeneration = true;
   bool IsMovingNextMap = false;
-  bool IsGettingItem = false;
   VSTurn currentTurn = VSTurn::Player;
 
   /// Rises with everything that happens on the board, so that a reader can act once for each happening.

@@ -48,8 +48,7 @@ void SlotGenerator::BeginFadeIn() {
   EndFadeIn();
   if (!slotForChip->chip) return;
   Entity& piece = slotForChip->chip->entity;
-  entering = piece.Get<CanvasGroup>();
-  if (!entering) entering = piece.Add<CanvasGroup>();
+  entering = piece.GetOrAdd<CanvasGroup>();
 }
 
 void SlotGenerator::EndFadeIn() {

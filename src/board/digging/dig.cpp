@@ -82,7 +82,6 @@ Routine Dig::Break() {
   } else if (Is(Digging_HP1_Bomb2)) {
     Match3GameUI::Instance()->ThrowPurchasedItemEffectForDigging(SpawnStringEffectType::SuccessBuyMove, kExtraMoves,
                                                                  slot->entity.Position());
-    GameMain::main->IsGettingItem = true;
   }
   LeaveCell();
   co_await Seconds(kDebrisTime);

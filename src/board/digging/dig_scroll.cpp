@@ -36,7 +36,7 @@ void Cross(Entity& cell, BoardPosition to, double fromAlpha, double toAlpha) {
   const GameMain& game = *GameMain::main;
   tween::Kill(cell);
   tween::LocalMove(cell, BoardManager::LocalSlotPosition(to.x, to.y), game.movingSlotTime).SetEase(game.movingSlotEase);
-  CanvasGroup& fade = cell.Get<CanvasGroup>() ? *cell.Get<CanvasGroup>() : cell.Add<CanvasGroup>();
+  CanvasGroup& fade = cell.GetOrAdd<CanvasGroup>();
   fade.alpha = fromAlpha;
   tween::Fade(fade, toAlpha, game.movingSlotTime * kFadeShare);
 }

@@ -146,7 +146,7 @@ Routine Crow::RemoveCrow() {
 void Crow::Escape() const {
   GameMain& game = *GameMain::main;
   Entity& bird = *SpawnStringGamePlaying::Spawn(Kind().escape, entity.Position());
-  CanvasGroup& fade = bird.Get<CanvasGroup>() ? *bird.Get<CanvasGroup>() : bird.Add<CanvasGroup>();
+  CanvasGroup& fade = bird.GetOrAdd<CanvasGroup>();
   fade.alpha = 1;
 
   const bool isWanted = game.countOfEachTargetCount[Kind().goal] > 0;

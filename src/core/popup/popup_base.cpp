@@ -14,10 +14,7 @@ constexpr double kFadeOutSeconds = 0.1;
 
 }  // namespace
 
-void PopupBase::Awake() {
-  canvasGroup = entity.Get<CanvasGroup>();
-  if (!canvasGroup) canvasGroup = entity.Add<CanvasGroup>();
-}
+void PopupBase::Awake() { canvasGroup = entity.GetOrAdd<CanvasGroup>(); }
 
 void PopupBase::CloseInternal() {
   // A popup that is already on its way out must not take the one below with it.

@@ -25,7 +25,6 @@ class Character : public Component {
   /// `folder` begins the names of its pictures, as "characters/maya/" does.
   Character(std::string folder, const Parts& parts);
 
-  Expression GetExpression() const { return expression; }
   void SetExpression(Expression value);
   /// "neutral", "happy", "surprised", "sad" or "thinking". Any other name is reported as a failure.
   void SetExpression(std::string_view name);

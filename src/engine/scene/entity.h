@@ -82,6 +82,11 @@ class Entity final : public Tracked {
   Ref<T> Get() const {
     return static_cast<T*>(FindComponent(&Is<T>));
   }
+  template <class T>
+  T& GetOrAdd() {
+    const Ref<T> existing = Get<T>();
+    return existing ? *existing : Add<T>();
+  }
   /// Looks at this object, then at its ancestors.
   template <class T>
   Ref<T> GetInParent() const {

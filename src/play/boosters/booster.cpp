@@ -76,7 +76,6 @@ void Booster::ShowSelected(bool selected) {
   ControlAssistant::main->ReleasePressedChip();
   selectEffect->SetActive(selected);
   if (selected) {
-    Match3GameUI::Instance()->isPlayingBoosterItem = true;
     guideView->Show(*this);
   } else {
     guideView->Hide();
@@ -90,7 +89,6 @@ void Booster::CancelBooster() {
 }
 
 void Booster::CompleteUseBooster() {
-  Match3GameUI::Instance()->isPlayingBoosterItem = false;
   PlayerData::current->match3Data.AddIngameBooster(boosterType, -1);
   UpdateTextBoosterCount();
   ControlAssistant::main->ReleasePressedChip();

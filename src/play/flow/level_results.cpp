@@ -147,10 +147,7 @@ void GameMain::DoGameContinue() {
   isPlaying = true;
 }
 
-void GameMain::CancelBooster() {
-  Match3GameUI::Instance()->isPlayingBoosterItem = false;
-  Match3GameUI::Instance()->UpdateTextBoosterCount();
-}
+void GameMain::CancelBooster() { Match3GameUI::Instance()->UpdateTextBoosterCount(); }
 
 void GameMain::ForceQuitProgress() {
   EndPlay();

@@ -69,8 +69,6 @@ class Match3GameUI : public Component {
   Ref<Button> pauseButton;    ///< Does what the back key does.
   Ref<CanvasGroup> skipFestivalControl;
 
-  bool isPlayingBoosterItem = false;
-
  private:
   void Slide(bool shown, bool animated);
   void FitBesideBoard();
