@@ -49,13 +49,13 @@ PointerDownTrigger& AddExitPanel(Entity& canvas) {
 }
 
 Decor::SelectedItemInfoUIView& AddPriceBubble(Entity& canvas) {
-  Image& bubble = ui::AddBubble(canvas, "price_bubble", {.size = {184, 104}}, ui::Tail::Up);
+  Image& bubble = ui::AddBubble(canvas, "price_bubble", {.size = {184, 104}});
   bubble.takesPointer = true;
   Entity& object = bubble.entity;
   object.Add<CanvasGroup>();
   auto& view = object.Add<Decor::SelectedItemInfoUIView>();
-  view.tailUp = object.Find("tail");
-  view.tailDown = ui::AddImage(object, "tail_down", "ui/bubble_tail", {.at = {0, 2}, .anchor = anchor::kBottom}).entity;
+  view.tailUp = ui::AddBubbleTail(bubble, "tail", ui::Tail::Up);
+  view.tailDown = ui::AddBubbleTail(bubble, "tail_down", ui::Tail::Down);
   view.nameText = ui::AddText(object, "name", "", ui::LabelStyle(20), {.at = {0, 27}, .size = {162, 28}});
 
   // It only looks like a button: the whole bubble takes the tap.

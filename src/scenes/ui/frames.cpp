@@ -22,11 +22,10 @@ struct TailPlace {
   double turn;
 };
 
-constexpr std::array<TailPlace, 4> kTails{{
+/// In the order of `Tail`.
+constexpr std::array<TailPlace, 2> kTails{{
     {anchor::kBottom, {0, 2}, 0},
     {anchor::kTop, {0, 2}, 180},
-    {anchor::kLeft, {-1, 0}, -90},
-    {anchor::kRight, {1, 0}, 90},
 }};
 
 }  // namespace
@@ -53,14 +52,14 @@ Text& AddRibbon(Entity& parent, const Words& title, double width, Tone tone) {
   return AddText(ribbon.entity, "title", title, TitleStyle(28, tone), {{0, 6.5}, {width - kTailsWidth, 42}});
 }
 
-Image& AddBubble(Entity& parent, std::string name, const Placement& placement, Tail tail, double tailOffset) {
-  Image& bubble = AddImage(parent, std::move(name), "ui/bubble", placement);
-  if (tail == Tail::None) return bubble;
-  const TailPlace& place = kTails.at(static_cast<std::size_t>(tail) - 1);
-  const Vec2 along = tail == Tail::Down || tail == Tail::Up ? Vec2{tailOffset, 0} : Vec2{0, tailOffset};
-  AddImage(bubble.entity, "tail", "ui/bubble_tail", {.at = place.inward + along, .anchor = place.anchor})
+Image& AddBubble(Entity& parent, std::string name, const Placement& placement) {
+  return AddImage(parent, std::move(name), "ui/bubble", placement);
+}
+
+Entity& AddBubbleTail(Image& bubble, std::string name, Tail tail) {
+  const TailPlace& place = kTails.at(static_cast<std::size_t>(tail));
+  return AddImage(bubble.entity, std::move(name), "ui/bubble_tail", {.at = place.inward, .anchor = place.anchor})
       .entity.SetLocalRotation(place.turn);
-  return bubble;
 }
 
 PopupFrame AddPopupFrame(Entity& parent, const PopupLook& look) {

@@ -18,9 +18,11 @@ Image& AddCard(Entity& parent, std::string name, const Placement& placement, Spr
 /// A title on a ribbon that straddles the parent's top edge. The ribbon is the text's parent.
 Text& AddRibbon(Entity& parent, const Words& title, double width, Tone tone = Tone::Coral);
 
-enum class Tail { None, Down, Up, Left, Right };
-/// A speech bubble. Its child "tail" lies `tailOffset` from the middle of that side, to the right or upward.
-Image& AddBubble(Entity& parent, std::string name, const Placement& placement, Tail tail, double tailOffset = 0);
+/// A speech bubble, which points where its tails say.
+Image& AddBubble(Entity& parent, std::string name, const Placement& placement);
+enum class Tail { Down, Up };
+/// A tail on the middle of the bubble's lower or upper side.
+Entity& AddBubbleTail(Image& bubble, std::string name, Tail tail);
 
 struct PopupLook {
   std::optional<Words> title;

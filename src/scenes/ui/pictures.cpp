@@ -54,11 +54,11 @@ Image& AddGlow(Entity& parent, Vec2 at, double size, Color color) {
   return glow;
 }
 
-Image& AddRays(Entity& parent, Vec2 at, double size, Color color, bool turning) {
+Image& AddRays(Entity& parent, Vec2 at, double size, Color color) {
   Image& rays = AddIcon(parent, "rays", "ui/rays", at, size);
   rays.color = color;
   constexpr double kSecondsPerTurn = 12;
-  if (turning) Turn(rays.entity, kSecondsPerTurn);
+  Turn(rays.entity, kSecondsPerTurn);
   return rays;
 }
 

@@ -22,8 +22,8 @@ Image& AddBackdrop(Entity& parent, Sprite sprite);
 
 /// A soft round light.
 Image& AddGlow(Entity& parent, Vec2 at, double size, Color color = kSunshine);
-/// Rays behind a prize. Pass `turning = false` where a component turns them itself.
-Image& AddRays(Entity& parent, Vec2 at, double size, Color color = kSunshine, bool turning = true);
+/// Rays that turn behind a prize.
+Image& AddRays(Entity& parent, Vec2 at, double size, Color color = kSunshine);
 /// A few stars that twinkle in turn within `area`.
 Entity& AddTwinkles(Entity& parent, Vec2 at, Vec2 area, int count = 5);
 
