@@ -5,29 +5,31 @@
 namespace ui {
 namespace {
 
-void Loop(Entity& entity, Property property, Curve curve) {
+Entity& Loop(Entity& entity, Property property, Curve curve) {
   Clip clip{.name = "loop", .tracks = {{"", property, std::move(curve)}}, .loop = true};
   entity.Add<Animator>(AnimatorGraph{.clips = {std::move(clip)}});
+  return entity;
 }
 
 }  // namespace
 
-void Turn(Entity& entity, double secondsPerTurn) {
-  Loop(entity, Property::Rotation, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}});
+Entity& Turn(Entity& entity, double secondsPerTurn) {
+  return Loop(entity, Property::Rotation, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}});
 }
 
-void Bob(Entity& entity, double height, double seconds) {
-  Loop(entity, Property::Y, {{0, 0}, {seconds / 2, height}, {seconds, 0}});
+Entity& Bob(Entity& entity, double height, double seconds) {
+  return Loop(entity, Property::Y, {{0, 0}, {seconds / 2, height}, {seconds, 0}});
 }
 
-void Pulse(Entity& entity, double growth, double seconds) {
-  Loop(entity, Property::Scale, {{0, 1}, {seconds / 2, 1 + growth}, {seconds, 1}});
+Entity& Pulse(Entity& entity, double growth, double seconds) {
+  return Loop(entity, Property::Scale, {{0, 1}, {seconds / 2, 1 + growth}, {seconds, 1}});
 }
 
-void Wiggle(Entity& entity, double everySeconds) {
+Entity& Wiggle(Entity& entity, double everySeconds) {
   const double start = std::max(0.0, everySeconds - 0.6);
-  Loop(entity, Property::Rotation,
-       {{start, 0}, {start + 0.1, 9}, {start + 0.22, -9}, {start + 0.34, 6}, {start + 0.46, -4}, {start + 0.6, 0}});
+  return Loop(
+      entity, Property::Rotation,
+      {{start, 0}, {start + 0.1, 9}, {start + 0.22, -9}, {start + 0.34, 6}, {start + 0.46, -4}, {start + 0.6, 0}});
 }
 
 }  // namespace ui

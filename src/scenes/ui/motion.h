@@ -2,17 +2,17 @@
 
 #include "core/prelude.h"
 
-// Endless little motions. Each gives the entity an `Animator`, so use one for an entity, and not on one that the game
-// moves in the same way.
+// Endless little motions, on the interface and on the board alike. Each gives the entity an `Animator` and returns it,
+// so use one for an entity, and not on one that the game moves in the same way; nest entities to combine them.
 namespace ui {
 
 /// Clockwise.
-void Turn(Entity& entity, double secondsPerTurn = 14);
+Entity& Turn(Entity& entity, double secondsPerTurn = 14);
 /// Floats up and down.
-void Bob(Entity& entity, double height = 5, double seconds = 2.4);
+Entity& Bob(Entity& entity, double height = 5, double seconds = 2.4);
 /// Swells and shrinks.
-void Pulse(Entity& entity, double growth = 0.06, double seconds = 1.3);
+Entity& Pulse(Entity& entity, double growth = 0.06, double seconds = 1.3);
 /// Shakes for a moment every few seconds, asking for attention.
-void Wiggle(Entity& entity, double everySeconds = 3);
+Entity& Wiggle(Entity& entity, double everySeconds = 3);
 
 }  // namespace ui

@@ -34,7 +34,7 @@ void BuildBigBomb(Entity& root) {
                  {"", Scale, {{kLanding, 1.5}, {kBlast - 0.2, 2.1, Ease::Linear}, {kBlast, 2.9, Ease::InQuad}}},
                  {"", Rotation, Swing(0.6, kBlast, 24, 1, 11)},
                  {"", Alpha, {{0, 0}, {0.06, 1}, {kBlast, 1}, {kBlast + 0.05, 0}}}});
-  Throb(AddLight(bomb, "fx/glow", kFire, 110, order::kBackLight), 0.2, 0.3);
+  ui::Pulse(AddLight(bomb, "fx/glow", kFire, 110, order::kBackLight), 0.2, 0.3);
   Entity& shell =
       Animate(AddPicture(bomb, "shell", "icons/bomb", order::kActor, {3, 6}), Squash("", 0.25, kLanding, 0.4));
   Entity& fuse = shell.AddChild("fuse").SetLocalPosition({22, 21}).SetLocalScale(0.4);

@@ -48,7 +48,7 @@ void BuildCell(Entity& root, Sprite floor) {
 
 // Markers are drawn for pieces that fall down; the builder turns them.
 void AddBobbingArrow(Entity& root, Sprite picture, Vec2 at, double scale) {
-  Loop(AddPicture(root, "arrow", picture, {SortingLayer::Default, order::kFixture.order + 1}, at, scale),
+  Loop(AddPicture(root, "arrow", picture, order::Above(order::kFixture), at, scale),
        {{"", Y, {{0, 2}, {0.5, -2}, {1, 2}}}});
 }
 
@@ -70,8 +70,7 @@ void BuildGlowingEdge(Entity& root, Color color, double length) {
 
 // It points right; the board turns "way" to where the region goes next.
 void AddRegionArrow(Entity& edge) {
-  Entity& arrow = AddPicture(edge.AddChild("way"), "arrow", "board/chevron",
-                             {SortingLayer::Default, order::kFixture.order + 1}, {}, 1.25);
+  Entity& arrow = AddPicture(edge.AddChild("way"), "arrow", "board/chevron", order::Above(order::kFixture), {}, 1.25);
   arrow.Get<SpriteRenderer>()->color = kGold;
   Loop(arrow, {{"", X, {{0, -4}, {0.5, 4}, {1, -4}}}});
 }
@@ -101,7 +100,7 @@ class SelectionCursor : public Component {
 }  // namespace
 
 void BuildSelectionCursor(Entity& root) {
-  Entity& frame = Throb(AddPicture(root, "frame", "board/selection", order::kFixture), 0.07, 0.8);
+  Entity& frame = ui::Pulse(AddPicture(root, "frame", "board/selection", order::kFixture), 0.07, 0.8);
   auto& fade = frame.Add<CanvasGroup>();
   fade.alpha = 0;
   root.Add<SelectionCursor>().fade = fade;

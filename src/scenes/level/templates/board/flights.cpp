@@ -13,7 +13,7 @@ using enum Property;
 void BuildSpecialToken(Entity& root, const Hue& hue) {
   root.Add<ThrownCollectLiteChip>();
   AddLight(root, "fx/glow", hue.base, 110, order::kTrail);
-  Spin(AddFlyingPicture(root, "fx/star", hue.base, 1.7), 0.6);
+  ui::Turn(AddFlyingPicture(root, "fx/star", hue.base, 1.7), 0.6);
 }
 
 void BuildHop(Entity& root, Sprite picture, Color color) {
@@ -49,7 +49,7 @@ void BuildArrival(Entity& root, Color color, double size) {
 
 void BuildPurchase(Entity& root, Sprite icon) {
   root.Add<SortingGroup>(order::kBanner);
-  Spin(AddLight(root, "fx/rays", kGold, 300, order::kBanner), 5);
+  ui::Turn(AddLight(root, "fx/rays", kGold, 300, order::kBanner), 5);
   AddLight(root, "fx/glow", kGold, 230, order::kBanner);
   Stream(AddSparkles(root, {.colors = {kGold, kWarmLight}, .count = 24, .size = 40, .speed = 380}));
   AddPicture(root, "icon", icon, order::kBanner, {}, 1.9);

@@ -17,7 +17,7 @@ void BuildTile(Entity& root) {
   auto& tile = root.Add<RockCandy>();
   tile.sprites = {"board/tile_1", "board/tile_2"};
   tile.sr = root.Add<SpriteRenderer>(Sprite(), order::kTile);
-  tile.effSr = AddPicture(root, "upper", {}, {SortingLayer::Default, order::kTile.order + 1}).Get<SpriteRenderer>();
+  tile.effSr = AddPicture(root, "upper", {}, order::Above(order::kTile)).Get<SpriteRenderer>();
   tile.effSpeed = 0.3;
   tile.chips = AddDebris(root, Matter::Chunks, {.colors = {Rgb(0x9ff0e4), kWhite}, .count = 7, .size = 20});
   tile.chips->settings.playOnEnable = false;
@@ -76,7 +76,7 @@ void BuildFlood(Entity& root, Vec2 source) {
 
 void BuildPipe(Entity& root) {
   AddPicture(root, "pipe", "board/pipe", order::kFixture);
-  Spin(AddPicture(root, "wheel", "board/hand_wheel", order::kFixture, {0, -12}, 0.8), 5);
+  ui::Turn(AddPicture(root, "wheel", "board/hand_wheel", order::kFixture, {0, -12}, 0.8), 5);
 }
 
 // Drawn pouring from the pipe above; the exit has it turned round, as it has its arrow.

@@ -33,7 +33,7 @@ void BuildBanner(Entity& root, const char* key, ui::Tone tone, Sprite icon) {
   Entity& banner = AddGroup(root, "banner", {}, 1.35);
   ui::AddImage(banner, "ribbon", ui::TonedSprite("ribbon", tone), {.size = {480, 72}});
   ui::AddText(banner, "words", ui::Localized(key), ui::TitleStyle(32, tone), {.at = {28, 5}, .size = {290, 46}});
-  Throb(ui::AddIcon(banner, "icon", icon, {-158, 8}, 72).entity, 0.1, 0.45);
+  ui::Pulse(ui::AddIcon(banner, "icon", icon, {-158, 8}, 72).entity, 0.1, 0.45);
   Animate(banner, {{"", X, {{0, -420}, {0.16, -8, Ease::OutCubic}, {0.76, 8, Ease::Linear}, {0.9, 420, Ease::InCubic}}},
                    {"", Alpha, {{0, 0}, {0.08, 1}, {0.82, 1}, {0.9, 0}}}});
 }

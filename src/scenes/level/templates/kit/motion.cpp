@@ -64,14 +64,6 @@ Entity& Loop(Entity& entity, Tracks tracks) {
   return entity;
 }
 
-Entity& Spin(Entity& entity, double secondsPerTurn) {
-  return Loop(entity, {{"", Rotation, Ramp(0, secondsPerTurn, 0, -360, Ease::Linear)}});
-}
-
-Entity& Throb(Entity& entity, double growth, double seconds) {
-  return Loop(entity, {{"", Scale, {{0, 1}, {seconds / 2, 1 + growth}, {seconds, 1}}}});
-}
-
 Curve Ramp(double start, double end, double from, double to, Ease ease) { return {{start, from}, {end, to, ease}}; }
 
 Curve Swing(double start, double end, int swings, double first, double last, double rest) {

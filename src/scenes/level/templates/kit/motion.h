@@ -3,8 +3,10 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/motion/animator.h"
 #include "scenes/level/templates/kit/style.h"
+#include "scenes/ui/motion.h"
 
-// Pictures, and the small motions that bring them to life. An entity takes one motion; nest entities to combine them.
+// Pictures, and the motions that bring them to life. An entity takes one motion; nest entities to combine them. The
+// endless turns and pulses are the interface's own, `ui::Turn` and `ui::Pulse`.
 namespace looks {
 
 using Tracks = std::vector<Track>;
@@ -23,10 +25,6 @@ Entity& AddGroup(Entity& parent, std::string name, Vec2 at = {}, double scale = 
 Entity& Animate(Entity& entity, Tracks tracks);
 /// Repeats the tracks, as the state "Idle".
 Entity& Loop(Entity& entity, Tracks tracks);
-
-/// Clockwise, without end.
-Entity& Spin(Entity& entity, double secondsPerTurn);
-Entity& Throb(Entity& entity, double growth, double seconds);
 
 /// From `from` at `start` to `to` at `end`.
 Curve Ramp(double start, double end, double from, double to, Ease ease = Ease::OutQuad);

@@ -73,6 +73,9 @@ constexpr Sorting kScore{SortingLayer::GameEffect, 140};
 constexpr Sorting kTrail{SortingLayer::GameEffect, 150};
 constexpr Sorting kFlight{SortingLayer::GameEffect, 160};
 constexpr Sorting kBanner{SortingLayer::GameEffect, 170};
+
+/// Just in front of `sorting`, for a part that lies over another of the same order.
+constexpr Sorting Above(Sorting sorting, int steps = 1) { return {sorting.layer, sorting.order + steps}; }
 }  // namespace order
 
 }  // namespace looks

@@ -50,7 +50,7 @@ void BuildBeaten(Entity& root, const Creature& creature) { creature.Add(root, "b
 
 void BuildSafe(Entity& root) {
   root.Add<PastryBag>();
-  Throb(kSafe.Add(root, "awake"), 0.03, 1.8);
+  ui::Pulse(kSafe.Add(root, "awake"), 0.03, 1.8);
   AddFidget(root, {{"body", Rotation, Swing(0, 0.7, 5, 7, 2)}});
 }
 

@@ -78,16 +78,16 @@ void BuildCross(Entity& root, const Hue& hue) {
 }
 
 void BuildRainbowAtWork(Entity& root) {
-  Spin(AddLight(root, "fx/rays", kWarmLight, 200, order::kBackLight), 3);
+  ui::Turn(AddLight(root, "fx/rays", kWarmLight, 200, order::kBackLight), 3);
   Stream(AddSparkles(root, {.colors = RainbowColors(), .count = 30, .size = 30, .speed = 330})).settings.radius = 38;
   Entity& lift = Animate(root.AddChild("lift"), {{"", Scale, Ramp(0, 0.3, 1, 1.25, Ease::OutBack)}});
-  Throb(AddPrismFigure(lift, order::kActor, 0.5), 0.08, 0.2);
+  ui::Pulse(AddPrismFigure(lift, order::kActor, 0.5), 0.08, 0.2);
   AddRing(root, {.sprite = "fx/rainbow_band", .color = kWhite, .from = 60, .to = 280, .seconds = 0.5});
 }
 
 void BuildRainbowSpark(Entity& root) {
   AddLight(root, "fx/glow", Rgb(0xff7de8), 130, order::kTrail);
-  Spin(AddPicture(root.AddChild("star"), "star", "fx/star", order::kFlight, {}, 1.6), 0.8);
+  ui::Turn(AddPicture(root.AddChild("star"), "star", "fx/star", order::kFlight, {}, 1.6), 0.8);
   AddTail(root, Rgb(0xffd9fb), 24);
   root.GetInChildren<ParticleSystem>(true)->settings.colors = RainbowColors();
 }

@@ -6,8 +6,6 @@ using enum Property;
 
 namespace {
 
-Sorting Raised(Sorting sorting, int steps = 1) { return {sorting.layer, sorting.order + steps}; }
-
 void AddAura(Entity& body, Color color, Sorting sorting) {
   const Sorting behind = sorting.layer == SortingLayer::Default ? order::kAura : order::kBackLight;
   Loop(AddLight(body, "fx/glow", color, 104, behind), {{"", Alpha, {{0, 0.55}, {0.7, 1}, {1.4, 0.55}}}});
@@ -36,8 +34,8 @@ AnimatorGraph PieceGraph() {
 Entity& AddBombFigure(Entity& parent, const Hue& hue, Sorting sorting) {
   Entity& body = AddGroup(parent, "body");
   AddAura(body, hue.base, sorting);
-  Entity& shell = Throb(AddPicture(body, "shell", hue.In("bomb"), sorting), 0.05, 0.7);
-  Entity& fuse = AddLight(shell, "fx/flash", kGold, 30, Raised(sorting, 2)).SetLocalPosition({22, 25});
+  Entity& shell = ui::Pulse(AddPicture(body, "shell", hue.In("bomb"), sorting), 0.05, 0.7);
+  Entity& fuse = AddLight(shell, "fx/flash", kGold, 30, order::Above(sorting, 2)).SetLocalPosition({22, 25});
   Loop(fuse, {{"", Scale, Swing(0, 0.5, 4, 0.3, 0.2, 1)}, {"", Rotation, Ramp(0, 0.5, 0, 90, Ease::Linear)}});
   return body;
 }
@@ -46,7 +44,7 @@ Entity& AddLineFigure(Entity& parent, const Hue& hue, double angle, Sorting sort
   Entity& body = AddGroup(parent, "body");
   AddAura(body, hue.base, sorting);
   AddPicture(body, "gem", hue.In(angle == kAcross ? "line_h" : "line_v"), sorting);
-  Entity& arrows = AddPicture(body, "arrows", "board/line_arrows", Raised(sorting)).SetLocalRotation(angle);
+  Entity& arrows = AddPicture(body, "arrows", "board/line_arrows", order::Above(sorting)).SetLocalRotation(angle);
   Loop(arrows, {{"", ScaleX, {{0, 0.96}, {0.3, 1.08, Ease::OutQuad}, {0.8, 0.96}}}});
   return body;
 }
@@ -54,15 +52,15 @@ Entity& AddLineFigure(Entity& parent, const Hue& hue, double angle, Sorting sort
 Entity& AddPrismFigure(Entity& parent, Sorting sorting, double secondsPerTurn) {
   Entity& body = AddGroup(parent, "body");
   AddAura(body, kWarmLight, sorting);
-  Spin(AddPicture(body, "prism", "board/prism", sorting), secondsPerTurn);
-  AddPicture(body, "glass", "board/prism_glass", Raised(sorting));
+  ui::Turn(AddPicture(body, "prism", "board/prism", sorting), secondsPerTurn);
+  AddPicture(body, "glass", "board/prism_glass", order::Above(sorting));
   return body;
 }
 
 Entity& AddSawFigure(Entity& parent, Sorting sorting, double secondsPerTurn) {
   Entity& body = AddGroup(parent, "body");
   AddAura(body, kWater.WithAlpha(0.7), sorting);
-  Spin(AddPicture(body, "blade", "board/saw", sorting), secondsPerTurn);
+  ui::Turn(AddPicture(body, "blade", "board/saw", sorting), secondsPerTurn);
   return body;
 }
 

@@ -22,7 +22,7 @@ void BuildPlain(Entity& root, const Hue& hue, std::string_view skin) {
 void BuildExtraMoves(Entity& root, const Hue& hue) {
   BuildPlain(root, hue, kSkins.front());
   root.Get<SimpleChip>()->increaseMoveCount = true;
-  Throb(AddPicture(*root.Find("body"), "badge", "board/extra_moves", order::kTape, {12, -15}), 0.12, 1);
+  ui::Pulse(AddPicture(*root.Find("body"), "badge", "board/extra_moves", order::kTape, {12, -15}), 0.12, 1);
 }
 
 void BuildPlainFlight(Entity& root, const Hue& hue, std::string_view skin) {
@@ -69,7 +69,7 @@ void BuildBlueprint(Entity& root, int kind) {
 }
 
 void BuildChameleon(Entity& root) {
-  Spin(AddPicture(root, "ring", "board/colour_ring", order::kAura), 6);
+  ui::Turn(AddPicture(root, "ring", "board/colour_ring", order::kAura), 6);
   Entity& lizard = AddPicture(root, "lizard", "board/chameleon", order::kTape, {4, 17}, 0.8);
   Loop(lizard, {{"", Rotation, Swing(0, 2.4, 2, 6, 6)}});
 }

@@ -49,13 +49,13 @@ void BuildLargeSawEntrance(Entity& root) {
 
 // What a saw carries with it: a light, and its partner on the hub.
 Entity& AddRider(Entity& root, std::vector<Color> colors) {
-  Throb(AddLightRing(root, "fx/band", colors.front(), order::kBackLight).SetLocalScale(96), 0.15, 0.2);
+  ui::Pulse(AddLightRing(root, "fx/band", colors.front(), order::kBackLight).SetLocalScale(96), 0.15, 0.2);
   Stream(AddSparkles(root, {.colors = std::move(colors), .count = 24, .size = 24, .speed = 120})).settings.radius = 36;
   return root.AddChild("rider").SetLocalScale(0.7);
 }
 
 void BuildLineRider(Entity& root, const Hue& hue) {
-  Spin(AddLineFigure(AddRider(root, {hue.base, hue.pale}), hue, kAcross, order::kDebris), 0.6);
+  ui::Turn(AddLineFigure(AddRider(root, {hue.base, hue.pale}), hue, kAcross, order::kDebris), 0.6);
 }
 
 void BuildBombRider(Entity& root, const Hue& hue) {
