@@ -4,7 +4,6 @@
 #include "decor/hud/direct_ui_view.h"
 #include "decor/hud/edit_room_ui_view.h"
 #include "scenes/home/home_views.h"
-#include "scenes/home/home_widgets.h"
 #include "scenes/ui/kit.h"
 
 namespace home {
@@ -12,11 +11,8 @@ namespace {
 
 using ui::Tone;
 
-constexpr Vec2 kSquare{64, 64};
-
-Entity& AddCornerButton(Entity& hud, const char* name, double x, Tone tone, Sprite icon) {
-  const Placement place{.at = {x, 42}, .size = kSquare, .anchor = anchor::kBottomLeft};
-  return ui::AddButton(hud, name, place, {.tone = tone, .icon = icon}).button->entity;
+Entity& AddCornerButton(Entity& hud, const char* name, int slot, Tone tone, Sprite icon) {
+  return ui::AddButton(hud, name, BottomRowSlot(slot), {.tone = tone, .icon = icon}).button->entity;
 }
 
 void AddPlayButton(Entity& hud, Decor::DirectUIView& view) {
@@ -36,6 +32,12 @@ void BuildEditButton(Entity& object) {
 
 }  // namespace
 
+Placement BottomRowSlot(int slot) {
+  constexpr Vec2 kSquare{64, 64};
+  constexpr double kStep = kSquare.x + 10;
+  return {.at = {48 + kStep * slot, 42}, .size = kSquare, .anchor = anchor::kBottomLeft};
+}
+
 Hud AddHud(Entity& canvas) {
   Entity& hud = canvas.AddChild("hud").Stretch();
   hud.Add<CanvasGroup>();
@@ -43,8 +45,8 @@ Hud AddHud(Entity& canvas) {
 
   const Placement settings{.at = {-38, -36}, .size = {52, 52}, .anchor = anchor::kTopRight};
   view.settingButton = ui::AddRoundButton(hud, "settings", settings, Tone::Blue, "icons/settings").button->entity;
-  view.roomViewButton = AddCornerButton(hud, "rooms", 48, Tone::Blue, "icons/home");
-  view.editItemsButton = AddCornerButton(hud, "edit", 122, Tone::Orange, "icons/edit");
+  view.roomViewButton = AddCornerButton(hud, "rooms", 0, Tone::Blue, "icons/home");
+  view.editItemsButton = AddCornerButton(hud, "edit", 1, Tone::Orange, "icons/edit");
   AddPlayButton(hud, view);
   return {view, AddHomeWidgets(hud, view)};
 }

@@ -28,6 +28,11 @@ struct Hud {
   CurrencyUIView& currencyBar;
 };
 Hud AddHud(Entity& canvas);
+/// Adds the currency bar and the buttons of the offers and daily features to the HUD, and hands them to `view`,
+/// which slides them in and out.
+CurrencyUIView& AddHomeWidgets(Entity& hud, Decor::DirectUIView& view);
+/// The place of a square button in the row along the bottom left corner, counted from the left.
+Placement BottomRowSlot(int slot);
 Decor::EditRoomUIView& AddEditMode(Entity& canvas);
 Decor::RoomScrollPageView& AddRoomPage(Entity& canvas);
 /// The catcher behind the price bubble and the variant picker.

@@ -1,13 +1,13 @@
-#include "scenes/home/home_widgets.h"
-
 #include "decor/hud/direct_ui_view.h"
 #include "meta/hud/contactus_button.h"
 #include "meta/hud/currency_ui_view.h"
 #include "meta/hud/feature_buttons.h"
 #include "meta/rewards/collect_particles.h"
 #include "meta/shop/shop_catalog.h"
+#include "scenes/home/home_views.h"
 #include "scenes/popups/popup_parts.h"
 
+namespace home {
 namespace {
 
 constexpr Vec2 kBarSize{500, 60};
@@ -57,8 +57,7 @@ void AddEmblem(Entity& face, Sprite picture) {
 }
 
 Text& AddCaption(Entity& face, const ui::Words& words) {
-  Image& plate = ui::AddImage(face, "caption", "ui/pill_dark", kCaption);
-  plate.borderScale = kCaption.size.y / plate.sprite.Size().y;
+  Image& plate = ui::AddCapsule(face, "caption", "ui/pill_dark", kCaption);
   return ui::AddText(plate.entity, "text", words, {.size = 13, .fill = ui::kCream},
                      {.size = kCaption.size - Vec2{10, 0}});
 }
@@ -120,8 +119,8 @@ Entity& AddFanPageButton(Entity& hud, Entity& coinIcon) {
   return contact.entity;
 }
 
-ui::ButtonParts AddDailyButton(Entity& hud, const char* name, double x, ui::Tone tone, Sprite picture) {
-  const ui::ButtonParts parts = ui::AddButton(hud, name, {{x, 42}, {64, 64}, anchor::kBottomLeft}, {.tone = tone});
+ui::ButtonParts AddDailyButton(Entity& hud, const char* name, int slot, ui::Tone tone, Sprite picture) {
+  const ui::ButtonParts parts = ui::AddButton(hud, name, BottomRowSlot(slot), {.tone = tone});
   ui::AddIcon(*parts.face, "picture", picture, {0, 4}, 54);
   return parts;
 }
@@ -148,11 +147,13 @@ CurrencyUIView& AddHomeWidgets(Entity& hud, Decor::DirectUIView& view) {
   spin.warningObject = AddNotice(spin.entity);
   view.spinButton = spin.entity;
 
-  view.dailyBonus = AddDailyButton(hud, "daily_bonus", 196, ui::Tone::Purple, "icons/calendar").button->entity;
-  const ui::ButtonParts quests = AddDailyButton(hud, "daily_quests", 270, ui::Tone::Green, "icons/quests");
+  view.dailyBonus = AddDailyButton(hud, "daily_bonus", 2, ui::Tone::Purple, "icons/calendar").button->entity;
+  const ui::ButtonParts quests = AddDailyButton(hud, "daily_quests", 3, ui::Tone::Green, "icons/quests");
   quests.button->entity.Add<DailyQuestButton>().noticeObject = AddNotice(*quests.face);
   view.dailyQuest = quests.button->entity;
 
   view.fanpageButton = AddFanPageButton(hud, view.coinIcon->entity);
   return bar;
 }
+
+}  // namespace home

@@ -5,13 +5,6 @@
 namespace ui {
 namespace {
 
-/// A picture with round ends, which keep their shape at any height.
-Image& AddCapsule(Entity& parent, std::string name, Sprite sprite, const Placement& placement) {
-  Image& capsule = AddImage(parent, std::move(name), sprite, placement);
-  if (sprite) capsule.borderScale = capsule.entity.Size().y / sprite.Size().y;
-  return capsule;
-}
-
 /// Puts an icon on the left end of a capsule and a text between it and the right end.
 Indicator FillCapsule(Image& capsule, Sprite icon, double iconSize, const TextStyle& style, double roomOnRight) {
   Entity& root = capsule.entity;
@@ -24,6 +17,12 @@ Indicator FillCapsule(Image& capsule, Sprite icon, double iconSize, const TextSt
 }
 
 }  // namespace
+
+Image& AddCapsule(Entity& parent, std::string name, Sprite sprite, const Placement& placement) {
+  Image& capsule = AddImage(parent, std::move(name), sprite, placement);
+  if (sprite) capsule.borderScale = capsule.entity.Size().y / sprite.Size().y;
+  return capsule;
+}
 
 Indicator AddBadge(Entity& parent, std::string name, const Placement& placement, const Words& count, Sprite look) {
   Image& dot = AddCapsule(parent, std::move(name), look, placement);

@@ -14,6 +14,8 @@ struct Indicator {
   Ref<Text> text;
 };
 
+/// A picture with round ends, which keep their shape at any height.
+Image& AddCapsule(Entity& parent, std::string name, Sprite sprite, const Placement& placement);
 /// A count on a red dot, or on "ui/badge_green" or "ui/badge_blue". It is 34 x 32 unless the placement has a size.
 Indicator AddBadge(Entity& parent, std::string name, const Placement& placement, const Words& count = "",
                    Sprite look = "ui/badge");
