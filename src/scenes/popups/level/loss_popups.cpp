@@ -91,12 +91,9 @@ void BuildGiveUpPopup(Entity& root) {
   ui::Wiggle(heart, 2);
   ui::AddText(frame.main, "warning", ui::Localized("give_up_warning"), ui::BodyStyle(24), {{80, -32}, {280, 124}});
 
-  constexpr Vec2 kSize{214, 70};
   const ui::ButtonLook home{.tone = ui::Tone::Blue, .label = ui::Localized("give_up_home"), .icon = "icons/home"};
-  OnTap(ui::AddButton(frame.main, "home", {{-114, -152}, kSize}, home).button, popup,
-        &PopupGameGiveup::PressHomeDesign);
+  OnTap(ui::AddButton(frame.main, "home", FootButton(-1), home).button, popup, &PopupGameGiveup::PressHomeDesign);
   const ui::ButtonLook replay{
       .tone = ui::Tone::Orange, .label = ui::Localized("give_up_replay"), .icon = "icons/replay"};
-  OnTap(ui::AddButton(frame.main, "replay", {{114, -152}, kSize}, replay).button, popup,
-        &PopupGameGiveup::PressConfirm);
+  OnTap(ui::AddButton(frame.main, "replay", FootButton(1), replay).button, popup, &PopupGameGiveup::PressConfirm);
 }

@@ -54,6 +54,8 @@ GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, dou
   return AddGoals(box, {});
 }
 
+Placement FootButton(double side) { return {{side * 114, -152}, {214, 70}}; }
+
 void AddGemBalance(Entity& root) {
   const Placement corner{.at = {92, -36}, .size = {124, 36}, .anchor = anchor::kTopLeft};
   ui::AddPill(root, "gems", corner, "icons/gem").text->entity.Add<GemBalanceLabel>();

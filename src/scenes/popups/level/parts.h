@@ -15,6 +15,10 @@ GoalList& AddGoals(Entity& parent, Vec2 at);
 /// The same in a hollow, under a caption that lies above `at`.
 GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, double width);
 
+/// One of the two answers at the foot of the frame before a level and of the one that gives it up: `side` is -1 for
+/// the left and 1 for the right.
+Placement FootButton(double side);
+
 /// The player's gems, in the top left corner of the screen.
 void AddGemBalance(Entity& root);
 

@@ -45,8 +45,7 @@ void AddHeadStarts(Entity& panel, PopupGameStart& popup) {
 }
 
 void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
-  constexpr Vec2 kSize{214, 70};
-  const ui::ButtonParts withAd = ui::AddButton(panel, "play_with_moves", {{-114, -152}, kSize},
+  const ui::ButtonParts withAd = ui::AddButton(panel, "play_with_moves", FootButton(-1),
                                                {.tone = ui::Tone::Blue, .label = "", .icon = "icons/ad"});
   OnTap(withAd.button, popup, &PopupGameStart::OnEventButtonGamePlay3Moves);
   popup.Play3MovesButtonText = withAd.label;
@@ -54,7 +53,7 @@ void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
   ui::AddText(tag, "moves", ui::Localized("level_three_moves"), {.size = 17}, {{0, 1}, {122, 26}});
   ui::Pulse(tag);
 
-  const ui::ButtonParts play = ui::AddButton(panel, "ButtonPlay", {{114, -152}, kSize}, {.label = ""});
+  const ui::ButtonParts play = ui::AddButton(panel, "ButtonPlay", FootButton(1), {.label = ""});
   OnTap(play.button, popup, &PopupGameStart::OnEventButtonGamePlay);
   popup.PlayButtonText = play.label;
 }

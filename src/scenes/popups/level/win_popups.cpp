@@ -83,19 +83,21 @@ WinPayout& AddPayout(Entity& root, const std::string& name, double side, Sprite 
   return payout;
 }
 
-CanvasGroup& AddAdButton(Entity& root, std::string name, double side, const ui::ButtonLook& look, Action<> pressed) {
-  Button& button = *ui::AddButton(root, std::move(name), {{side * 134, -134}, {196, 64}}, look).button;
-  button.onClick.Add(std::move(pressed));
+/// A button that watches an ad for more of a payout, on the same `side`. It fades with the tap hint.
+CanvasGroup& AddBonusButton(PopupGameWin& popup, std::string name, double side, const ui::ButtonLook& look,
+                            void (PopupGameWin::*pressed)()) {
+  Button& button = *ui::AddButton(popup.entity, std::move(name), {{side * 134, -134}, {196, 64}}, look).button;
+  OnTap(&button, popup, pressed);
   return button.entity.Add<CanvasGroup>();
 }
 
 void AddControls(Entity& root, PopupGameWin& popup) {
   popup.moreCoinButton =
-      AddAdButton(root, "more_coins", -1, {.tone = ui::Tone::Orange, .label = "+50%", .icon = "icons/ad"},
-                  {popup, [&popup] { popup.GetMore50PercentCoin(); }});
+      AddBonusButton(popup, "more_coins", -1, {.tone = ui::Tone::Orange, .label = "+50%", .icon = "icons/ad"},
+                     &PopupGameWin::GetMore50PercentCoin);
   popup.moreGemButton =
-      AddAdButton(root, "more_gems", 1, {.tone = ui::Tone::Purple, .label = "+2-4", .icon = "icons/ad"},
-                  {popup, [&popup] { popup.GetMoreGems(); }});
+      AddBonusButton(popup, "more_gems", 1, {.tone = ui::Tone::Purple, .label = "+2-4", .icon = "icons/ad"},
+                     &PopupGameWin::GetMoreGems);
   popup.orText = ui::AddText(root, "or", ui::Localized("win_or"), ui::OutlinedStyle(22), {{0, -132}, {66, 32}})
                      .entity.Add<CanvasGroup>();
 
