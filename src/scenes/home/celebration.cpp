@@ -11,6 +11,7 @@ namespace home {
 namespace {
 
 constexpr double kFinaleTime = 4.5;
+constexpr Color kFlash = Rgb(0xfff3c4);
 
 /// Letters the title in the player's language, and plays its entrance.
 class TitleEntrance : public Component {
@@ -116,8 +117,8 @@ ParticleSystem& AddConfettiCannon(Entity& group) {
 /// A flash, falling confetti and stars, and the two friends cheering from the corners.
 Entity& AddFinale(Entity& canvas) {
   Entity& finale = canvas.AddChild("finale").Stretch();
-  ui::AddGlow(finale, {}, 1500, Rgb(0xfff3c4)).entity.name = "flash";
-  ui::AddIcon(finale, "ring", "home/ring", {}, 1500).color = Rgb(0xfff3c4);
+  ui::AddGlow(finale, {}, 1500, kFlash).entity.name = "flash";
+  ui::AddIcon(finale, "ring", "home/ring", {}, 1500).color = kFlash;
   std::vector<Track> tracks{
       {"flash", Property::Alpha, {{0, 0}, {0.12, 1}, {1.3, 0, Ease::OutQuad}}},
       {"flash", Property::Scale, {{0, 0.5}, {0.4, 1.4, Ease::OutCubic}, {1.3, 1.4}, {1.31, 0}}},

@@ -5,13 +5,14 @@
 
 namespace {
 
+constexpr Color kPink = Rgb(0xffc2d4);  ///< The light around the pig.
 constexpr Vec2 kPig{-190, 52};
 constexpr double kPigSize = 210;
 constexpr double kWordsX = 126;
 constexpr Placement kButton{{0, -166}, {240, 64}};
 
 void AddFillingPage(PopupPiggyBank& popup, Entity& page) {
-  ui::AddGlow(page, kPig, 300, Rgb(0xffc2d4));
+  ui::AddGlow(page, kPig, 300, kPink);
   ui::Bob(ui::AddIcon(page, "pig", "icons/piggy", kPig, kPigSize).entity);
   popup.normalText = ui::AddText(page, "words", "", ui::BodyStyle(), {{kWordsX, 48}, {350, 130}});
   OnTap(ui::AddButton(page, "play", kButton, {.label = ui::Localized("piggy_play")}).button, popup,
@@ -55,7 +56,7 @@ void BuildPiggyBankPopup(Entity& root) {
 void BuildPiggyCollectPopup(Entity& root) {
   auto& popup = root.Add<PopupPiggyBankCollect>();
   Entity& main = root.AddChild("main", {.size = {760, 440}});
-  ui::AddRays(main, {90, -30}, 460, Rgb(0xffc2d4, 0.8));
+  ui::AddRays(main, {90, -30}, 460, kPink.WithAlpha(0.8));
   ui::AddRibbon(main, ui::Localized("piggy_title"), 440);
   popup.sourceTransform = main.AddChild("source", {.at = {-230, 0}});
   popup.controlTransform = main.AddChild("control", {.at = {-20, 250}});

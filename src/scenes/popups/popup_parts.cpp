@@ -32,7 +32,7 @@ CountdownLabel& AddCountdown(Entity& parent, const Placement& placement, Countdo
 }
 
 Image& AddShowpiece(Entity& parent, Sprite picture, Vec2 at, double size) {
-  ui::AddRays(parent, at, size * 1.45, Rgb(0xffc93c));
+  ui::AddRays(parent, at, size * 1.45, ui::kAmber);
   Image& image = ui::AddIcon(parent, "picture", picture, at, size);
   ui::Bob(image.entity, size * 0.025);
   ui::AddTwinkles(parent, at, Vec2{1.1, 1} * size);

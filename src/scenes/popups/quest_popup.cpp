@@ -44,7 +44,7 @@ PopupQuest::Chest AddChest(PopupQuest& popup, Entity& main, std::size_t index) {
   const std::string name = fmt::format("chest_{}", index + 1);
   const Vec2 at = kChestBar.at + Vec2{kChestBar.size.x * (needed / double{kRowCount} - 0.5), 6};
   PopupQuest::Chest chest;
-  chest.glow = ui::AddRays(main, at, 130, Rgb(0xffc93c)).entity;
+  chest.glow = ui::AddRays(main, at, 130, ui::kAmber).entity;
   chest.opened = ui::AddIcon(main, "opened", fmt::format("icons/{}_open", name), at, 76).entity;
   const ui::ButtonParts closed = ui::AddPictureButton(main, name, {at, {76, 76}}, "icons/" + name);
   ui::Wiggle(closed.button->entity, 1.2);

@@ -11,6 +11,7 @@ constexpr Color kPlum = Rgb(0x3a2352);   ///< Shadows, and the outline of text o
 constexpr Color kCream = Rgb(0xfff6e2);  ///< Panels.
 constexpr Color kGold = Rgb(0xe2ad4a);
 constexpr Color kSunshine = Rgb(0xffdf4e);  ///< Amounts and rays.
+constexpr Color kAmber = Rgb(0xffc93c);     ///< Rays behind a showpiece or a chest.
 constexpr Color kBrown = Rgb(0x6b3f22);     ///< Text on a panel.
 constexpr Color kTan = Rgb(0xa8702f);       ///< Captions on a panel.
 constexpr Color kGreen = Rgb(0x4cc63f);

@@ -69,6 +69,6 @@ Tracks Burst(double time);
 Tracks Sprout(double delay, double seconds);
 
 /// Gold, for blasts that have no colour of their own.
-constexpr Hue kBlaze{-1, "", "", kFire, kWarmLight, Rgb(0x873219)};
+constexpr Hue kBlaze{-1, "", "", kFire, kWarmLight, kHues[1].ink};
 
 }  // namespace looks

@@ -11,7 +11,7 @@ namespace {
 
 using enum Property;
 
-constexpr Hue kIce{-1, "", "", Rgb(0x4fc4ff), Rgb(0xd8f4ff), Rgb(0x15317f)};
+constexpr Hue kIce{-1, "", "", Rgb(0x4fc4ff), Rgb(0xd8f4ff), kHues[4].ink};
 
 void BuildBombBlast(Entity& root, const Hue& hue) {
   Animate(AddPicture(root, "bomb", hue.In("bomb"), order::kActor, {}, kPieceScale), Burst(0.03));
