@@ -4,6 +4,7 @@
 #include "board/model/map_data.h"
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_system.h"
+#include "engine/draw/camera.h"
 #include "pieces/chip.h"
 #include "playtest/driver/level_driver.h"
 #include "playtest/driver/tutorial_player.h"
@@ -14,6 +15,29 @@ int FollowToTheEnd(Driver& driver) {
   int steps = 0;
   while (FollowTutorialStep(driver)) ++steps;
   return steps;
+}
+
+Rect ScreenRect(const Entity& object) {
+  const Camera& camera = *Camera::Showing(object);
+  const Rect bounds = object.WorldRect();
+  return {camera.WorldToScreen(bounds.min), camera.WorldToScreen(bounds.max)};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Theo's bubble and the skip button leave the goals and the hand in view.
+void ExpectTheGuideHidesNothing(LevelDriver& level) {
+  level.Run(0.3);
+  const Rect goals = ScreenRect(*level.FindNamed("goalColumn/panel/inset").at(0));
+  const auto hand = level.FindNamed("level_tutorial/hand");
+  for (const char* part : {"guide/bubble", "guide/skip"}) {
+    SCOPED_TRACE(part);
+    const Rect area = ScreenRect(*level.FindNamed(part).at(0));
+    EXPECT_FALSE(Overlaps(area, goals));
+    if (!hand.empty()) EXPECT_FALSE(Overlaps(area, Rect::Around(Driver::ScreenPoint(*hand[0]), Vec2(24))));
+  }
 }
 
 bool BoardHas(ChipType kind) {
@@ -61,7 +85,12 @@ TEST(LevelTutorial, EachIsFollowedToItsEndAndShowsWhatItTeaches) {
         engine.Step();
         wasMade = wasMade || BoardHas(lesson.made);
       };
-      EXPECT_EQ(FollowToTheEnd(level), lesson.steps);
+      int steps = 0;
+      for (; WaitForTutorialHint(level); ++steps) {
+        ExpectTheGuideHidesNothing(level);
+        FollowTutorialStep(level);
+      }
+      EXPECT_EQ(steps, lesson.steps);
       level.Settle();
       level.runFrame = {};
 
@@ -92,7 +121,7 @@ TEST(LevelTutorial, OnlyTheShownDragMovesAPiece) {
 TEST(LevelTutorial, HoweverItEndsItsPanelGoes) {
   const std::pair<const char*, std::function<void(LevelDriver&)>> endings[] = {
       {"followed", FollowToTheEnd},
-      {"skipped", [](LevelDriver& level) { level.TapNamed("level_tutorial/skip"); }},
+      {"skipped", [](LevelDriver& level) { level.TapNamed("guide/skip"); }},
       {"timed out", [](LevelDriver& level) { level.Run(30); }},
       {"scene left", [](LevelDriver& level) { level.Start({.board = "r g b"}); }},
       {"no such cell", [](LevelDriver& level) { level.Start({.board = "r g b", .number = 3}); }},

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "play/tutorial/tutorial_view.h"
 
 class Booster;
 class TutorialTask;
 
 namespace Match3 {
 
-class TutorialView;
 struct TutorialScript;
 struct TutorialStep;
 
@@ -44,6 +44,8 @@ class TutorialController : public Component {
   void AddStep(const TutorialStep& step);
   TutorialTask& AddTaskFor(const TutorialStep& step);
   void PlaceHint(const TutorialStep& step, TutorialTask& task);
+  /// The parts of the HUD that the guide ought to leave in view, on the screen.
+  std::vector<TutorialView::KeepClear> HudToKeepClear() const;
   void CarryOut(const TutorialStep& step);
   Routine SwapWhenReady(const TutorialStep* step);
   Booster& TaughtBooster() const;

@@ -27,6 +27,8 @@ constexpr double kMaxBeginTouchDistance = 40;
 constexpr double kUsualScreenHeight = 720;
 constexpr double kGoalHoleSize = 0.5625;
 constexpr double kBoosterHoleSize = 0.62;
+constexpr double kGoalPanelWeight = 2;
+constexpr double kBoosterWeight = 0.5;
 
 bool GoesLeft(const TutorialStep& drag) { return drag.partner.x < drag.cell.x; }
 
@@ -95,7 +97,6 @@ void TutorialController::AddStep(const TutorialStep& step) {
 
 void TutorialController::PlaceHint(const TutorialStep& step, TutorialTask& task) {
   view->SetText(fmt::format("match3_tut_{}_{}", script->level, &step - script->steps.data() + 1));
-  view->SetCharacterPosition(step.character);
 
   const auto pointOf = [this](BoardPosition cell) { return GetSlotScreenPosition(cell.x, cell.y); };
   const double cellSize = BoardManager::slotoffset * Screen::Size().y / gameCamera->View().Size().y;
@@ -126,6 +127,21 @@ void TutorialController::PlaceHint(const TutorialStep& step, TutorialTask& task)
     view->SetHand(drag.startLocation, GoesLeft(step) ? TutorialView::kHandMoveLeft : TutorialView::kHandMoveBottom);
   }
   view->tapHint->SetActive(step.kind == Tap || step.kind == TapAfterGoal);
+  view->PlaceGuide(step.character, HudToKeepClear());
+}
+
+std::vector<TutorialView::KeepClear> TutorialController::HudToKeepClear() const {
+  const Match3GameUI& hud = *Match3GameUI::Instance();
+  std::vector<TutorialView::KeepClear> areas;
+  const auto add = [&](const Entity& part, double weight) {
+    const Rect bounds = part.WorldRect();
+    areas.push_back({{uiCamera->WorldToScreen(bounds.min), uiCamera->WorldToScreen(bounds.max)}, weight});
+  };
+  // The goals say what the lesson is for; the boosters and menu buttons are only dimmed.
+  add(*hud.progressInfoView->entity.Find("panel"), kGoalPanelWeight);
+  for (const Entity* button : hud.boosterPanelView->boosterGroupTransform->Children()) add(*button, kBoosterWeight);
+  add(*hud.menuBar, kBoosterWeight);
+  return areas;
 }
 
 void TutorialController::CarryOut(const TutorialStep& step) {

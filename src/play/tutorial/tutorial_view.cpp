@@ -20,6 +20,24 @@ constexpr double kOffsetUnit = 15.0 / 1080;  ///< Of the screen's height.
 constexpr double kCornerScale = 0.45;
 constexpr double kTalkSeconds = 1.6;
 
+// Where the guide may go: steps of this many canvas units around its place, this far in each direction.
+constexpr double kGuideStep = 12;
+constexpr int kGuideSteps = 40;
+/// What moving the guide one canvas unit costs, against covering a square unit of something worth one.
+constexpr double kGuideMoveCost = 6;
+constexpr double kHoleWeight = 4;
+constexpr double kOffScreenWeight = 8;
+/// Around the hand's fingertip, in canvas units: the picture and the way it slides.
+constexpr Rect kHandReach{{-70, -120}, {70, 20}};
+constexpr double kScreenMargin = 6;
+
+double Overlap(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+double Area(const Rect& box) { return box.Size().x * box.Size().y; }
+
 }  // namespace
 
 void TutorialView::Show(Action<> place) {
@@ -104,6 +122,7 @@ Rect TutorialView::PlaceMask(Sprite shape, const Rect& screenArea) {
   hole.viewLayer = maskCamera->viewLayer;
   hole.Add<Image>(shape).borderScale = shape == cellHole ? kCornerScale : 1;
   slotMasks.emplace_back(hole);
+  holeAreas.push_back(screenArea);
   return screenArea;
 }
 
@@ -129,6 +148,51 @@ Rect TutorialView::PlaceImageMask(const Image& targetImage) {
 
 void TutorialView::ClearMasks() {
   for (Entity* hole : std::exchange(slotMasks, {})) hole->Destroy();
+  holeAreas.clear();
+}
+
+void TutorialView::PlaceGuide(Vec2 position, std::span<const KeepClear> others) {
+  SetCharacterPosition(position);
+  // Everything is weighed in the overlay's world, whose unit is the canvas unit.
+  const auto toWorld = [this](const Rect& screenArea) {
+    return Rect{renderCamera->ScreenToWorld(screenArea.min), renderCamera->ScreenToWorld(screenArea.max)};
+  };
+  std::vector<std::pair<Rect, double>> keep;
+  for (const Rect& hole : holeAreas) keep.emplace_back(toWorld(hole), kHoleWeight);
+  if (handRoot->ActiveSelf()) {
+    const Vec2 tip = handRoot->Position();
+    keep.emplace_back(Rect{tip + kHandReach.min, tip + kHandReach.max}, kHoleWeight);
+  }
+  for (const KeepClear& other : others) keep.emplace_back(toWorld(other.screenArea), other.weight);
+
+  // The skip button shows only once the dim has faded in, but it must find its room now.
+  std::vector<Rect> parts;
+  for (const Entity* part : guideParts) {
+    const bool shows = part->ActiveSelf() || (part == &skipButton->entity && showSkipButton);
+    if (shows && part->Parent()->ActiveInHierarchy()) parts.push_back(part->WorldRect());
+  }
+  const Rect screen = toWorld({{0, 0}, Screen::Size()});
+  const Rect inside{screen.min + kScreenMargin, screen.max - kScreenMargin};
+
+  const auto costAt = [&](Vec2 shift) {
+    double cost = glm::length(shift) * kGuideMoveCost;
+    for (const Rect& part : parts) {
+      const Rect moved{part.min + shift, part.max + shift};
+      cost += (Area(moved) - Overlap(moved, inside)) * kOffScreenWeight;
+      for (const auto& [area, weight] : keep) cost += Overlap(moved, area) * weight;
+    }
+    return cost;
+  };
+  Vec2 best{};
+  double bestCost = costAt(best);
+  for (int i = -kGuideSteps; i <= kGuideSteps; ++i) {
+    for (int j = -kGuideSteps; j <= kGuideSteps; ++j) {
+      const Vec2 shift{i * kGuideStep, j * kGuideStep};
+      const double cost = costAt(shift);
+      if (cost < bestCost) bestCost = cost, best = shift;
+    }
+  }
+  SetCharacterPosition(position + best / character->Parent()->WorldScale());
 }
 
 void TutorialView::SetTriggerInvisible(const Rect& screenArea) {

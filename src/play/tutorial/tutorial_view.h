@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ class TutorialView : public Component {
   void SetText(std::string key);
   void SetCharacterPosition(Vec2 position) { character->SetAnchoredPosition(position); }
 
+  /// Part of the screen that the guide ought not to cover; the heavier, the more it is worth moving for.
+  struct KeepClear {
+    Rect screenArea;
+    double weight = 1;
+  };
+  /// Puts the guide at `position`, or as near to it as it can go without covering the holes, the hand and `others`,
+  /// and without leaving the screen. Call it once the step's holes and hand are in place.
+  void PlaceGuide(Vec2 position, std::span<const KeepClear> others);
+
   // Each of these cuts a hole, and returns the part of the screen that it leaves clear.
 
   Rect PlaceSlotMask(Vec2 screenPosition, double cellSize);
@@ -61,6 +71,8 @@ class TutorialView : public Component {
   Ref<Entity> textBaseImage;
   Ref<LocalizationText> tutorialText;
   Ref<Entity> tapHint;  ///< For a step that a tap anywhere ends.
+  /// The guide's parts that must keep clear of what a step shows: the figure, the bubble, the buttons beside them.
+  std::vector<Ref<Entity>> guideParts;
 
  private:
   Rect PlaceMask(Sprite shape, const Rect& screenArea);
@@ -71,6 +83,7 @@ class TutorialView : public Component {
 
   Action<> hint;
   std::vector<Ref<Entity>> slotMasks;
+  std::vector<Rect> holeAreas;  ///< On the screen, one for each of `slotMasks`.
 };
 
 }  // namespace Match3

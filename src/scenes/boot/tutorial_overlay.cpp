@@ -38,7 +38,8 @@ Entity& AddHand(Entity& overlay) {
   return root;
 }
 
-/// Theo behind his text box. The scripts leave them the room from (-80, -110) to (190, 125) around their place.
+/// Theo behind his text box, with the skip button hanging from its corner, so that it never lands on the HUD. Each step
+/// moves them where they cover nothing that it shows.
 void AddGuide(Entity& overlay, TutorialView& view) {
   Entity& guide = overlay.AddChild("guide");
   view.character = guide;
@@ -61,6 +62,14 @@ void AddGuide(Entity& overlay, TutorialView& view) {
   hint.wrap = true;
   view.tapHint = ui::AddText(guide, "tap_hint", ui::Localized("tutorial_tap"), hint, {{128, 34}, {120, 52}}).entity;
   ui::Pulse(*view.tapHint);
+
+  const ui::ButtonLook skip{
+      .tone = ui::Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip", .textSize = 19};
+  view.skipButton = ui::AddButton(guide, "skip", {{122, -118}, {150, 40}}, skip).button;
+
+  // Theo's head, shoulders and colour fan, as the window shows them.
+  const Ref<Entity> figure = guide.AddChild("figure", {{-14, 66}, {174, 166}});
+  view.guideParts = {figure, box.entity, view.tapHint, view.skipButton->entity};
 }
 
 }  // namespace
@@ -90,8 +99,5 @@ void BuildTutorialOverlay(Entity& root) {
   AddGuide(overlay, view);
   view.handRoot = AddHand(overlay);
   view.triggerButton = overlay.AddChild("trigger").Add<Button>();
-  const ui::ButtonLook skip{.tone = ui::Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip"};
-  view.skipButton =
-      ui::AddButton(overlay, "skip", {.at = {-104, -36}, .size = {180, 46}, .anchor = anchor::kTopRight}, skip).button;
   overlay.SetActive(false);
 }

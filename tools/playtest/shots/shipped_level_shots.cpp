@@ -1,5 +1,6 @@
 #include "board/model/map_data.h"
 #include "playtest/driver/level_driver.h"
+#include "playtest/driver/tutorial_player.h"
 #include "playtest/shots/album.h"
 #include "playtest/shots/groups.h"
 
@@ -13,6 +14,8 @@ void ShootEveryBoard(Album& album) {
   for (int number = 1; number <= MapData::LevelCount(); ++number) {
     level.Start(number);
     level.Run(kSplashSeconds);
+    // The tutorials have pictures of their own; here the board is seen as it is played.
+    if (WaitForTutorialHint(level)) level.TapNamed("guide/skip"), level.Run(0.5);
     album.Take(level, fmt::format("board_{:03}", number));
   }
 }
