@@ -29,11 +29,21 @@ constexpr std::array<LanguageChoice, 12> kLanguages{{
 }};
 
 /// A round button with its caption; the text's key is "settings_" and its name.
-ui::ButtonParts AddDial(Entity& row, const std::string& name, double x, ui::Tone tone, Sprite icon) {
+ui::ButtonParts AddDial(Entity& row, const std::string& name, double x, ui::Tone tone, Sprite icon,
+                        double captionWidth = 140) {
   const ui::ButtonParts dial = ui::AddRoundButton(row, name, {{x, 14}, {88, 88}}, tone, icon);
   ui::AddText(dial.button->entity, "caption", ui::Localized("settings_" + name), ui::LabelStyle(19),
-              {{0, -62}, {140, 26}});
+              {{0, -62}, {captionWidth, 26}});
   return dial;
+}
+
+/// In a level the way home goes through the give-up popup, which offers both; the dial shows both.
+Ref<Entity> AddLeaveDial(PopupSetting& popup, Entity& row) {
+  constexpr double kIconSize = 40;
+  const ui::ButtonParts dial = AddDial(row, "replay", 150, ui::Tone::Orange, "icons/replay", 188);
+  dial.icon->entity.SetSize(Vec2(kIconSize)).SetLocalPosition({-17, 4});
+  ui::AddIcon(*dial.face, "home", "icons/home", {18, 4}, kIconSize);
+  return OnTap(dial.button, popup, &PopupSetting::Replay).entity;
 }
 
 PopupSetting::Switch AddSwitch(PopupSetting& popup, Entity& row, const std::string& name, double x,
@@ -58,11 +68,10 @@ void AddDeveloperPanel(PopupSetting& popup, Entity& main) {
 void BuildSettingsPopup(Entity& root) {
   auto& popup = root.Add<PopupSetting>();
   Entity& main = AddFrame(popup, {.title = ui::Localized("settings_title"), .size = {540, 410}, .at = {0, 0}}).main;
-  Entity& row = ui::AddInset(main, "dials", {{0, 70}, {468, 152}}).entity;
+  Entity& row = ui::AddInset(main, "dials", {{0, 70}, {492, 152}}).entity;
   popup.music = AddSwitch(popup, row, "music", -150, &PopupSetting::ToggleMusic);
   popup.sfx = AddSwitch(popup, row, "sound", 0, &PopupSetting::ToggleSFX);
-  popup.replayButton =
-      OnTap(AddDial(row, "replay", 150, ui::Tone::Orange, "icons/replay").button, popup, &PopupSetting::Replay).entity;
+  popup.replayButton = AddLeaveDial(popup, row);
   popup.quitButton =
       OnTap(AddDial(row, "quit", 150, ui::Tone::Coral, "icons/quit").button, popup, &PopupSetting::QuitGame).entity;
 
@@ -75,7 +84,7 @@ void BuildSettingsPopup(Entity& root) {
         &PopupSetting::LanguageButtonPress);
   OnTap(addButton("contact", "settings_contact", "icons/help", {{-119, -134}, {228, 56}}), popup,
         &PopupSetting::ContactButtonPress);
-  OnTap(addButton("about", "settings_about", "icons/home", {{119, -134}, {228, 56}}), popup,
+  OnTap(addButton("about", "settings_about", "icons/document", {{119, -134}, {228, 56}}), popup,
         &PopupSetting::AboutButtonPress);
   if (App::IsDeveloper()) AddDeveloperPanel(popup, main);
 }
