@@ -141,7 +141,8 @@ def wall():
         solid(rect(-5, y, 10, 15.5, 1.6), colour, depth=1.6, edge=0)
         for y, colour in zip((-33.5, -16.3, 0.8, 18), ("#e0684a", "#cf5840", "#e87a55", "#d65f45"))
     )
-    return solid(rect(-6, -34.5, 12, 69, 3), "#f3dfc0", depth=0, edge=1.2, outline="#6c2630") + bricks
+    # Dark mortar, so that the wall reads over the pale two-hit tiles as well as over the dark cells.
+    return solid(rect(-6.5, -34.5, 13, 69, 3), "#7a2e28", depth=0, edge=1.6, outline="#471521") + bricks
 
 
 def region_edge():

@@ -53,7 +53,7 @@ void ShootFixtures(Album& album, LevelDriver& level) {
   level.Start({.board = R"(.+RAIL1704 .+RAIL2701 .+RAIL2601 -  .+TN4 .+TN1 .+TN3 -  .
                            .+RAIL0703 .          .+RAIL2503 .  .+TN2 .     .+TN2 .  .
                            .+RAIL0604 .+RAIL0502 .+RAIL1502 .  .+TN5 .+TN1 .+TN6 .  .
-                           .+WV       .+WH       .+WH+WV    .  .     .     .     .  .
+                           .+T2+WV    .+T2+WH    .+T1+WH+WV .  .     .     .     .  .
                            .+RAIL1301 .+RAIL2301 .+RAIL0301 -  .     .     .     -  .
                            .+>        .+>        .+>        -  .     .     .     -  -
                            -          -          -          -  .     .     .     -  -
