@@ -46,9 +46,10 @@ void ShootBanners(Album& album) {
   level.Run(0.45);
   album.Take(level, "level_five_moves");
 
+  // A shuffle that a board without moves would ask for, once the level is under way.
   level.Start({.board = "r g b y r\n b y r g b\n r g b y r\n b y r g b", .goals = "N1:30,N4:12", .shuffles = true});
-  level.RunUntil([] { return !LevelDriver::Game().isPlaying; }, 3);
-  level.Run(0.45);
+  level.Game().StartRoutine(level.Game().Shuffle(true));
+  level.Run(0.65);
   album.Take(level, "level_shuffle");
 }
 
