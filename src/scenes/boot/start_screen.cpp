@@ -34,8 +34,8 @@ TermsWindow& AddTermsWindow(Entity& screen) {
   frame.close->onClick.Add(window, [&window] { window.SetActive(false); });
   ui::AddText(frame.main, "body", ui::Localized("terms_body"), ui::BodyStyle(21), {.at = {0, 56}, .size = {480, 160}});
   AddPolicyLinks(frame.main, -52);
-  ui::AddButton(frame.main, "accept", {.at = {0, -122}}, {.label = ui::Localized("terms_accept")})
-      .button->onClick.Add(terms, [&terms] { terms.AcceptButtonClick(); });
+  ui::OnTap(ui::AddButton(frame.main, "accept", {.at = {0, -122}}, {.label = ui::Localized("terms_accept")}).button,
+            terms, &TermsWindow::AcceptButtonClick);
   return terms;
 }
 
@@ -75,8 +75,8 @@ void BuildStartScreen(Entity& root) {
   playGroup.Add<PlayButtonApear>();
   Entity& pulse = playGroup.AddChild("pulse");
   ui::Pulse(pulse, 0.04, 1.6);
-  ui::AddButton(pulse, "play", {.size = {240, 76}}, {.label = ui::Localized("start_play")})
-      .button->onClick.Add(controller, [&controller] { controller.Play(); });
+  ui::OnTap(ui::AddButton(pulse, "play", {.size = {240, 76}}, {.label = ui::Localized("start_play")}).button,
+            controller, &GameStartController::Play);
 
   AddCornerButton(screen, "help", 0, "icons/help").onClick.Add(kNoOwner, GameStartController::OpenPolicy);
   Button& termsButton = AddCornerButton(screen, "terms", 1, "icons/document");
@@ -84,5 +84,5 @@ void BuildStartScreen(Entity& root) {
   if (App::IsDeveloper()) AddDeveloperButtons(screen);
 
   TermsWindow& terms = AddTermsWindow(screen);
-  termsButton.onClick.Add(terms, [&terms] { terms.ShowWindow(); });
+  ui::OnTap(&termsButton, terms, &TermsWindow::ShowWindow);
 }

@@ -20,7 +20,7 @@ ui::Indicator AddBalance(CurrencyUIView& bar, const char* name, Sprite icon, Vec
                          void (CurrencyUIView::*onTap)()) {
   const Placement place{iconAt + Vec2{width / 2 - kPillHeight / 4, 0}, {width, kPillHeight}, anchor::kTopLeft};
   const ui::ButtonParts button = ui::AddBareButton(bar.entity, name, place);
-  OnTap(button.button, bar, onTap);
+  ui::OnTap(button.button, bar, onTap);
   const ui::Indicator pill = ui::AddPill(*button.face, "pill", {.size = place.size}, icon, 30);
   ui::AddIcon(*button.face, "plus", "ui/plus", {width / 2 - 13, 0}, 36);
   return pill;
@@ -115,7 +115,7 @@ Entity& AddFanPageButton(Entity& hud, Entity& coinIcon) {
   contact.add500CoinObject = ui::AddPrize(*parts.face, "gift", {0, 0}, 38, "icons/coin", gift).root;
   ui::Wiggle(*contact.add500CoinObject);
   contact.collectParticles = AddStream(hud, "icons/coin", &coinIcon);
-  OnTap(parts.button, contact, &ContactusButton::Press);
+  ui::OnTap(parts.button, contact, &ContactusButton::Press);
   return contact.entity;
 }
 

@@ -17,7 +17,7 @@ void BuildPage(Entity& page) {
   const ui::ButtonParts parts = ui::AddBareButton(page, "room", {.size = Vec2{kPictureSize + 30}});
   auto& element = parts.button->entity.Add<Decor::RoomPageElement>();
   element.button = parts.button;
-  element.button->onClick.Add(element, [&element] { element.OnPress(); });
+  ui::OnTap(element.button, element, &Decor::RoomPageElement::OnPress);
   element.graymaterial = Material::Make(Shader::Grey);
   element.roomImage = ui::AddImage(*parts.face, "picture", {}, {.size = Vec2{kPictureSize}});
   element.circleImage = ui::AddImage(*parts.face, "frame", "home/room_frame", {.size = Vec2{kPictureSize + 40}});

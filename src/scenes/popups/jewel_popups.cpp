@@ -18,7 +18,7 @@ constexpr std::array<const char*, PopupLiteTutorial::kPageCount> kPageSubjects{
 
 JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin& skin, int index, Vec2 at) {
   const ui::ButtonParts tile = ui::AddBareButton(main, skin.id, {at, {226, 256}});
-  OnTap(tile.button, popup, &PopupSelectJewel::OnPackSelected, index);
+  ui::OnTap(tile.button, popup, &PopupSelectJewel::OnPackSelected, index);
   Entity& card = ui::AddCard(*tile.face, "card", {.stretch = {1, 1}}).entity;
   ui::AddText(card, "name", ui::Localized(skin.name), ui::LabelStyle(22), {{0, 100}, {196, 30}});
   Entity& board = ui::AddImage(card, "board", "ui/inset_dark", {{0, 10}, {200, 140}}).entity;
@@ -36,7 +36,7 @@ JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin&
   const ui::ButtonParts unlock = AddGemButton(card, "unlock", {{0, -92}, {170, 50}}, skin.gemCost);
   ui::AddIcon(unlock.button->entity, "lock", "icons/lock", {-78, 8}, 40);
   view.gemCostText = unlock.price;
-  view.unlockButton = OnTap(unlock.button, view, &JewelUnlockView::UnlockButtonPressed);
+  view.unlockButton = ui::OnTap(unlock.button, view, &JewelUnlockView::UnlockButtonPressed);
   return view;
 }
 
@@ -62,8 +62,8 @@ void BuildJewelPopup(Entity& root) {
     popup.jewelUnlockViews.emplace_back(AddSkin(popup, main, skins[i], static_cast<int>(i), at));
   }
   ui::AddText(main, "note", ui::Localized("skins_note"), ui::CaptionStyle(), {{0, -112}, {720, 26}});
-  OnTap(ui::AddButton(main, "select", {{0, -172}, {240, 64}}, {.label = ui::Localized("skins_select")}).button, popup,
-        &PopupSelectJewel::SelectButtonPress);
+  ui::OnTap(ui::AddButton(main, "select", {{0, -172}, {240, 64}}, {.label = ui::Localized("skins_select")}).button,
+            popup, &PopupSelectJewel::SelectButtonPress);
   AddGemCounter(root);
 }
 

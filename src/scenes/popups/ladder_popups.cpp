@@ -50,7 +50,7 @@ UIDailyBonusPack& AddDay(PopupDailyBonus& popup, Entity& main, int day) {
       ui::AddCard(main, fmt::format("day{}", day + 1), place, day == kLastDay ? "ui/card_purple" : "ui/card").entity;
   auto& slot = card.Add<UIDailyBonusPack>();
   AddHighlight(slot);
-  OnTap(&slot.selectImage->Add<Button>(), popup, &PopupDailyBonus::Claim);
+  ui::OnTap(&slot.selectImage->Add<Button>(), popup, &PopupDailyBonus::Claim);
   AddDayPrizes(card, day);
   AddClaimedMark(slot);
   slot.dayText =
@@ -68,15 +68,15 @@ void BuildDailyBonusPopup(Entity& root) {
   Entity& main =
       AddFrame(popup, {.title = ui::Localized("daily_title"), .size = {820, 476}, .at = {0, -16}, .closeButton = false})
           .main;
-  OnTap(&ui::AddCloseButton(main), popup, &PopupDailyBonus::CloseButtonPress);
+  ui::OnTap(&ui::AddCloseButton(main), popup, &PopupDailyBonus::CloseButtonPress);
   for (int day = 0; day <= kLastDay; ++day) popup.dailyBonusUIPack.emplace_back(AddDay(popup, main, day));
 
   Entity& buttons = *(popup.claimPage = main.AddChild("buttons", {.at = {0, -170}}));
-  OnTap(
+  ui::OnTap(
       ui::AddButton(buttons, "claim", {{-140, 0}, {256, 64}}, {.label = ui::Localized("claim"), .textSize = 24}).button,
       popup, &PopupDailyBonus::Claim);
-  OnTap(AddAdButton(buttons, "double", {{140, 0}, {256, 64}}, ui::Localized("daily_double")).button, popup,
-        &PopupDailyBonus::ClaimDoubled);
+  ui::OnTap(AddAdButton(buttons, "double", {{140, 0}, {256, 64}}, ui::Localized("daily_double")).button, popup,
+            &PopupDailyBonus::ClaimDoubled);
 
   Entity& wait = *(popup.waitPage = main.AddChild("wait", {.at = {0, -170}}));
   ui::AddText(wait, "caption", ui::Localized("daily_next"), ui::LabelStyle(22), {{0, 26}, {600, 30}});
@@ -99,7 +99,7 @@ void BuildFreeGemsPopup(Entity& root) {
     AddClaimedMark(slot);
     popup.freeGemAdRewards.emplace_back(slot);
   }
-  OnTap(AddAdButton(main, "watch", {{0, -146}, {280, 64}}, ui::Localized("free_gems_watch")).button, popup,
-        &PopupFreeGemAds::WatchAds);
+  ui::OnTap(AddAdButton(main, "watch", {{0, -146}, {280, 64}}, ui::Localized("free_gems_watch")).button, popup,
+            &PopupFreeGemAds::WatchAds);
   popup.gems = AddGemCounter(root);
 }

@@ -34,7 +34,7 @@ Entity& LayOutPack(PackPopup& popup, const ShopProduct& pack, const char* pitch,
   const ui::ButtonParts buy = AddPriceButton(main, {{kContentsX + 74, -148}, {230, 68}});
   ui::Pulse(buy.button->entity, 0.04);
   popup.priceText = buy.label;
-  OnTap(buy.button, popup, &PackPopup::BuyPack);
+  ui::OnTap(buy.button, popup, &PackPopup::BuyPack);
   return main;
 }
 

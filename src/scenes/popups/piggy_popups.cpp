@@ -15,8 +15,8 @@ void AddFillingPage(PopupPiggyBank& popup, Entity& page) {
   ui::AddGlow(page, kPig, 300, kPink);
   ui::Bob(ui::AddIcon(page, "pig", "icons/piggy", kPig, kPigSize).entity);
   popup.normalText = ui::AddText(page, "words", "", ui::BodyStyle(), {{kWordsX, 48}, {350, 130}});
-  OnTap(ui::AddButton(page, "play", kButton, {.label = ui::Localized("piggy_play")}).button, popup,
-        &PopupPiggyBank::Play);
+  ui::OnTap(ui::AddButton(page, "play", kButton, {.label = ui::Localized("piggy_play")}).button, popup,
+            &PopupPiggyBank::Play);
 }
 
 void AddSalePage(PopupPiggyBank& popup, Entity& page) {
@@ -25,7 +25,7 @@ void AddSalePage(PopupPiggyBank& popup, Entity& page) {
   popup.timeText = AddCountdown(page, {{kWordsX, -8}, {170, 34}});
   const ui::ButtonParts buy = AddPriceButton(page, kButton);
   popup.priceText = buy.label;
-  popup.buyButton = OnTap(buy.button, popup, &PopupPiggyBank::BuyBank);
+  popup.buyButton = ui::OnTap(buy.button, popup, &PopupPiggyBank::BuyBank);
 }
 
 /// An amount under a notch in the bar.

@@ -6,7 +6,7 @@
 ui::PopupFrame AddFrame(Popup::PopupBase& popup, const ui::PopupLook& look) {
   const ui::PopupFrame frame = ui::AddPopupFrame(popup.entity, look);
   popup.scaledPart = frame.main;
-  if (frame.close) OnTap(frame.close, popup, &Popup::PopupBase::CloseInternal);
+  if (frame.close) ui::OnTap(frame.close, popup, &Popup::PopupBase::CloseInternal);
   return frame;
 }
 

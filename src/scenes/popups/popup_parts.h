@@ -9,13 +9,6 @@ class GemCounter;
 
 // What the popups of the shops and the daily features are put together from.
 
-/// Makes a button call `method` of a component, with these arguments.
-template <class Component, class Method, class... Args>
-Button& OnTap(Button* button, Component& component, Method method, Args... args) {
-  button->onClick.Add(component, [&component, method, args...] { (component.*method)(args...); });
-  return *button;
-}
-
 /// The standard frame as the part of `popup` that scales in, with its close button bound.
 ui::PopupFrame AddFrame(Popup::PopupBase& popup, const ui::PopupLook& look);
 

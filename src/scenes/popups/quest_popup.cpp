@@ -29,12 +29,12 @@ QuestUIView& AddRow(PopupQuest& popup, Entity& main, std::size_t index) {
   row.rewardText = reward.text;
 
   row.claimButton = ui::AddButton(card, "claim", kRowButton, {.label = ui::Localized("claim")}).button;
-  OnTap(row.claimButton, popup, &PopupQuest::OnClaim, index);
+  ui::OnTap(row.claimButton, popup, &PopupQuest::OnClaim, index);
   ui::Pulse(row.claimButton->entity);
   const ui::ButtonParts swap = ui::AddButton(card, "swap", kRowButton, {.tone = ui::Tone::Blue});
   ui::AddIcon(*swap.face, "ad", "icons/ad", {-15, 2}, 27);
   ui::AddIcon(*swap.face, "again", "icons/replay", {16, 2}, 24);
-  row.changeButton = OnTap(swap.button, popup, &PopupQuest::OnRefresh, index);
+  row.changeButton = ui::OnTap(swap.button, popup, &PopupQuest::OnRefresh, index);
   row.tick = ui::AddIcon(card, "tick", "icons/check", kRowButton.at, 40).entity;
   return row;
 }
@@ -49,7 +49,7 @@ PopupQuest::Chest AddChest(PopupQuest& popup, Entity& main, std::size_t index) {
   const ui::ButtonParts closed = ui::AddPictureButton(main, name, {at, {76, 76}}, "icons/" + name);
   ui::Wiggle(closed.button->entity, 1.2);
   chest.wiggle = closed.button->entity.Get<Animator>();
-  chest.button = OnTap(closed.button, popup, &PopupQuest::UnboxProgress, index);
+  chest.button = ui::OnTap(closed.button, popup, &PopupQuest::UnboxProgress, index);
   ui::AddBadge(main, "needed", {at + Vec2{26, -24}, {32, 26}}, std::to_string(needed), "ui/badge_blue");
   return chest;
 }

@@ -22,7 +22,7 @@ Entity& AddQuestion(Popup::PopupBase& popup, const Question& question) {
   const ui::PopupFrame frame =
       ui::AddPopupFrame(stage, {.title = ui::Localized(question.title), .size = {510, 370}, .at = {100, -10}});
   popup.scaledPart = stage;
-  OnTap(frame.close, popup, &Popup::PopupBase::CloseInternal);
+  ui::OnTap(frame.close, popup, &Popup::PopupBase::CloseInternal);
   ui::AddText(frame.main, "question", ui::Localized(question.body), ui::BodyStyle(), {{0, -34}, {430, 84}});
   return frame.main;
 }
@@ -37,8 +37,10 @@ void BuildQuitPopup(Entity& root) {
   auto& popup = root.Add<PopupQuitGame>();
   Entity& main = AddQuestion(popup, {"quit_title", "quit_body", ui::Person::Maya, Character::Expression::Sad});
   ui::Wiggle(ui::AddIcon(main, "picture", "icons/heart_broken", {0, 70}, 124).entity);
-  OnTap(AddAnswer(main, "quit", -112, "quit_confirm", ui::Tone::Coral).button, popup, &PopupQuitGame::QuitButtonPress);
-  OnTap(AddAnswer(main, "resume", 112, "quit_stay", ui::Tone::Green).button, popup, &PopupQuitGame::ResumeButtonPress);
+  ui::OnTap(AddAnswer(main, "quit", -112, "quit_confirm", ui::Tone::Coral).button, popup,
+            &PopupQuitGame::QuitButtonPress);
+  ui::OnTap(AddAnswer(main, "resume", 112, "quit_stay", ui::Tone::Green).button, popup,
+            &PopupQuitGame::ResumeButtonPress);
 }
 
 void BuildRatingPopup(Entity& root) {
@@ -49,17 +51,18 @@ void BuildRatingPopup(Entity& root) {
     const Placement place{{side * 80, 78 - side * side * 6}, Vec2{1, 1} * (80.0 - std::abs(side) * 7)};
     Button& star = *ui::AddPictureButton(main, fmt::format("star{}", i + 1), place, "icons/star").button;
     star.entity.SetLocalRotation(side * -10);
-    OnTap(&star, popup, i + 1 == kStarCount ? &PopupRating::Rate5Stars : &PopupRating::Rate14Stars);
+    ui::OnTap(&star, popup, i + 1 == kStarCount ? &PopupRating::Rate5Stars : &PopupRating::Rate14Stars);
   }
   ui::AddTwinkles(main, {0, 70}, {400, 90});
-  OnTap(AddAnswer(main, "fewer_stars", -112, "rating_fewer", ui::Tone::Blue).button, popup, &PopupRating::Rate14Stars);
-  OnTap(AddAnswer(main, "five_stars", 112, "rating_five", ui::Tone::Green).button, popup, &PopupRating::Rate5Stars);
+  ui::OnTap(AddAnswer(main, "fewer_stars", -112, "rating_fewer", ui::Tone::Blue).button, popup,
+            &PopupRating::Rate14Stars);
+  ui::OnTap(AddAnswer(main, "five_stars", 112, "rating_five", ui::Tone::Green).button, popup, &PopupRating::Rate5Stars);
 }
 
 void BuildPlayReminderPopup(Entity& root) {
   auto& popup = root.Add<PopupRequireChallenge>();
   Entity& main = AddQuestion(popup, {"earn_title", "earn_body", ui::Person::Theo, Character::Expression::Happy});
   AddShowpiece(main, "icons/coins_4", {0, 68}, 116);
-  OnTap(AddAnswer(main, "play", 0, "earn_play", ui::Tone::Green).button, popup,
-        &PopupRequireChallenge::GetMoreChallenges);
+  ui::OnTap(AddAnswer(main, "play", 0, "earn_play", ui::Tone::Green).button, popup,
+            &PopupRequireChallenge::GetMoreChallenges);
 }

@@ -13,5 +13,5 @@ void BuildRewardPopup(Entity& root) {
   popup.items.parent = main;
   const ui::ButtonParts collect =
       ui::AddButton(main, "collect", {{0, -218}, {240, 64}}, {.label = ui::Localized("reward_collect")});
-  OnTap(collect.button, popup, &PopupReward::PlayCollectItems);
+  ui::OnTap(collect.button, popup, &PopupReward::PlayCollectItems);
 }

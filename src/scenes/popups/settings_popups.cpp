@@ -43,13 +43,13 @@ Ref<Entity> AddLeaveDial(PopupSetting& popup, Entity& row) {
   const ui::ButtonParts dial = AddDial(row, "replay", 150, ui::Tone::Orange, "icons/replay", 188);
   dial.icon->entity.SetSize(Vec2(kIconSize)).SetLocalPosition({-17, 4});
   ui::AddIcon(*dial.face, "home", "icons/home", {18, 4}, kIconSize);
-  return OnTap(dial.button, popup, &PopupSetting::Replay).entity;
+  return ui::OnTap(dial.button, popup, &PopupSetting::Replay).entity;
 }
 
 PopupSetting::Switch AddSwitch(PopupSetting& popup, Entity& row, const std::string& name, double x,
                                void (PopupSetting::*toggle)()) {
   const ui::ButtonParts dial = AddDial(row, name, x, ui::Tone::Green, "icons/" + name);
-  return {OnTap(dial.button, popup, toggle).entity, dial.icon, "icons/" + name, "icons/" + name + "_off"};
+  return {ui::OnTap(dial.button, popup, toggle).entity, dial.icon, "icons/" + name, "icons/" + name + "_off"};
 }
 
 void AddDeveloperPanel(PopupSetting& popup, Entity& main) {
@@ -73,19 +73,19 @@ void BuildSettingsPopup(Entity& root) {
   popup.sfx = AddSwitch(popup, row, "sound", 0, &PopupSetting::ToggleSFX);
   popup.replayButton = AddLeaveDial(popup, row);
   popup.quitButton =
-      OnTap(AddDial(row, "quit", 150, ui::Tone::Coral, "icons/quit").button, popup, &PopupSetting::QuitGame).entity;
+      ui::OnTap(AddDial(row, "quit", 150, ui::Tone::Coral, "icons/quit").button, popup, &PopupSetting::QuitGame).entity;
 
   const auto addButton = [&](const char* name, const char* key, Sprite icon, const Placement& placement) {
     return ui::AddButton(main, name, placement,
                          {.tone = ui::Tone::Blue, .label = ui::Localized(key), .icon = icon, .textSize = 22})
         .button;
   };
-  OnTap(addButton("language", "language_title", "icons/language", {{0, -56}, {300, 60}}), popup,
-        &PopupSetting::LanguageButtonPress);
-  OnTap(addButton("contact", "settings_contact", "icons/help", {{-119, -134}, {228, 56}}), popup,
-        &PopupSetting::ContactButtonPress);
-  OnTap(addButton("about", "settings_about", "icons/document", {{119, -134}, {228, 56}}), popup,
-        &PopupSetting::AboutButtonPress);
+  ui::OnTap(addButton("language", "language_title", "icons/language", {{0, -56}, {300, 60}}), popup,
+            &PopupSetting::LanguageButtonPress);
+  ui::OnTap(addButton("contact", "settings_contact", "icons/help", {{-119, -134}, {228, 56}}), popup,
+            &PopupSetting::ContactButtonPress);
+  ui::OnTap(addButton("about", "settings_about", "icons/document", {{119, -134}, {228, 56}}), popup,
+            &PopupSetting::AboutButtonPress);
   if (App::IsDeveloper()) AddDeveloperPanel(popup, main);
 }
 
@@ -104,6 +104,6 @@ void BuildLanguagePopup(Entity& root) {
                       {.tone = current ? ui::Tone::Green : ui::Tone::Blue, .label = choice.ownName, .textSize = 23});
     button.label->font = CustomLocalization::GetFont(choice.language);
     if (current) ui::AddIcon(*button.face, "tick", "ui/tick", {92, 22}, 32);
-    OnTap(button.button, popup, &PopupLanguage::SelectLanguage, choice.language);
+    ui::OnTap(button.button, popup, &PopupLanguage::SelectLanguage, choice.language);
   }
 }

@@ -84,7 +84,7 @@ void BuildBoosterShopPopup(Entity& root) {
   popup.descText = ui::AddText(frame.main, "description", "", ui::BodyStyle(), {{0, -62}, {360, 84}});
   const ui::ButtonParts buy = AddGemButton(frame.main, "buy", {{0, -146}, {260, 64}}, 100, ui::Localized("shop_buy"));
   popup.costText = buy.price;
-  OnTap(buy.button, popup, &PopupPurchaseBooster::Buy);
+  ui::OnTap(buy.button, popup, &PopupPurchaseBooster::Buy);
   popup.gem = AddGemCounter(root);
 }
 
@@ -95,11 +95,12 @@ void BuildLivesShopPopup(Entity& root) {
   popup.staminaCountText = ui::AddText(hearts.entity, "count", "", ui::TitleStyle(48), {{0, 6}, {80, 64}});
   ui::AddText(main, "caption", ui::Localized("lives_next"), ui::LabelStyle(22), {{0, -30}, {480, 30}});
   popup.staminaTimeText = ui::AddTimer(main, "timer", {{4, -70}, {150, 36}}).text;
-  popup.adButton = OnTap(AddAdButton(main, "watch", {{-134, -144}, {252, 64}}, ui::Localized("lives_one_more")).button,
-                         popup, &PopupStaminaStore::ReceiveLife);
+  popup.adButton =
+      ui::OnTap(AddAdButton(main, "watch", {{-134, -144}, {252, 64}}, ui::Localized("lives_one_more")).button, popup,
+                &PopupStaminaStore::ReceiveLife);
   const ui::ButtonParts refill = AddGemButton(main, "refill", {{134, -144}, {252, 64}}, PopupStaminaStore::kRefillCost,
                                               ui::Localized("lives_refill"));
-  popup.refillButton = OnTap(refill.button, popup, &PopupStaminaStore::Refill);
+  popup.refillButton = ui::OnTap(refill.button, popup, &PopupStaminaStore::Refill);
   AddGemCounter(root);
 }
 
@@ -113,5 +114,5 @@ void BuildRemoveAdsPopup(Entity& root) {
   ui::AddText(main, "note", ui::Localized("no_ads_note"), ui::CaptionStyle(17), {{0, -88}, {470, 26}});
   const ui::ButtonParts buy = AddPriceButton(main, {{0, -154}, {220, 64}});
   popup.priceText = buy.label;
-  OnTap(buy.button, popup, &PopupRemoveAds::BuyRemoval);
+  ui::OnTap(buy.button, popup, &PopupRemoveAds::BuyRemoval);
 }

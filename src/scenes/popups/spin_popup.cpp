@@ -35,7 +35,7 @@ void AddSpinPage(PopupSpin& popup, Entity& page) {
   AddShowpiece(page, "icons/gift", {0, 96}, 140);
   ui::AddText(page, "pitch", ui::Localized("spin_body"), ui::BodyStyle(), {{0, -36}, {300, 96}});
   const ui::ButtonParts spin = ui::AddButton(page, "spin", {{0, -138}, {260, 76}}, {.label = ui::Localized("spin_go")});
-  popup.spinBtn = OnTap(spin.button, popup, &PopupSpin::StartSpin);
+  popup.spinBtn = ui::OnTap(spin.button, popup, &PopupSpin::StartSpin);
 }
 
 void AddCooldownPage(PopupSpin& popup, Entity& page) {
@@ -47,10 +47,10 @@ void AddCooldownPage(PopupSpin& popup, Entity& page) {
   Entity& buttons = page.AddChild("buttons", {.at = {0, -100}});
   buttons.Add<LayoutRow>(12, LayoutRow::Axis::Vertical);
   const Placement button{.size = {280, 64}};
-  popup.spinAdsButton =
-      OnTap(AddAdButton(buttons, "watch", button, ui::Localized("spin_free")).button, popup, &PopupSpin::ButtonSpinAds);
-  OnTap(AddGemButton(buttons, "buy", button, PopupSpin::spinGemCost, ui::Localized("shop_buy")).button, popup,
-        &PopupSpin::ButtonSpinGem);
+  popup.spinAdsButton = ui::OnTap(AddAdButton(buttons, "watch", button, ui::Localized("spin_free")).button, popup,
+                                  &PopupSpin::ButtonSpinAds);
+  ui::OnTap(AddGemButton(buttons, "buy", button, PopupSpin::spinGemCost, ui::Localized("shop_buy")).button, popup,
+            &PopupSpin::ButtonSpinGem);
 }
 
 }  // namespace

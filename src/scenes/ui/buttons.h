@@ -44,4 +44,11 @@ ButtonParts MakeButton(Entity& root);
 /// The coral cross, named "close", on the parent's top right corner.
 Button& AddCloseButton(Entity& parent, Vec2 fromCorner = {-18, -18});
 
+/// Makes a button call `method` of a component, with these arguments, for as long as the component lives.
+template <class Component, class Method, class... Args>
+Button& OnTap(Button* button, Component& component, Method method, Args... args) {
+  button->onClick.Add(component, [&component, method, args...] { (component.*method)(args...); });
+  return *button;
+}
+
 }  // namespace ui

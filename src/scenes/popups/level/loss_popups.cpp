@@ -36,15 +36,15 @@ void AddOffers(Entity& panel, PopupGameOutOfMoves& popup) {
   Entity& small = AddOfferCard(panel, -143, "ui/card_blue", popup.kSmallOffer.moves);
   Button& ad = AddOfferButton(
       small, "continue_ad", {.tone = ui::Tone::Blue, .label = ui::Localized("out_of_moves_free"), .icon = "icons/ad"});
-  OnTap(&ad, popup, &PopupGameOutOfMoves::ContinueWithAds);
+  ui::OnTap(&ad, popup, &PopupGameOutOfMoves::ContinueWithAds);
   popup.buttonContinueAds = ad.entity;
   Button& fewGems = AddOfferButton(small, "continue_few_gems", PricedAt(popup.kSmallOffer.gems));
-  OnTap(&fewGems, popup, &PopupGameOutOfMoves::ContinueWithGem_Replacement);
+  ui::OnTap(&fewGems, popup, &PopupGameOutOfMoves::ContinueWithGem_Replacement);
   popup.buttonContinueGemReplacement = fewGems.entity;
 
   Entity& full = AddOfferCard(panel, 143, "ui/card_green", popup.kFullOffer.moves);
-  OnTap(&AddOfferButton(full, "continue_gems", PricedAt(popup.kFullOffer.gems)), popup,
-        &PopupGameOutOfMoves::ContinueWithGem);
+  ui::OnTap(&AddOfferButton(full, "continue_gems", PricedAt(popup.kFullOffer.gems)), popup,
+            &PopupGameOutOfMoves::ContinueWithGem);
 }
 
 void AddBundle(Entity& panel, PopupGameOutOfMoves& popup) {
@@ -54,7 +54,7 @@ void AddBundle(Entity& panel, PopupGameOutOfMoves& popup) {
   AddPrizes(card, popup.RewardData.RewardItems, {.at = {-42, 8}, .size = 54, .step = {70, 70}});
   ui::AddTwinkles(card, {-70, 0}, {380, 90}, 4);
   const ui::ButtonParts buy = AddPriceButton(card, {{187, 2}, {162, 64}});
-  OnTap(buy.button, popup, &PopupGameOutOfMoves::PurchaseButtonClick);
+  ui::OnTap(buy.button, popup, &PopupGameOutOfMoves::PurchaseButtonClick);
   popup.textPrice = buy.label;
 }
 
@@ -92,8 +92,8 @@ void BuildGiveUpPopup(Entity& root) {
   ui::AddText(frame.main, "warning", ui::Localized("give_up_warning"), ui::BodyStyle(24), {{80, -32}, {280, 124}});
 
   const ui::ButtonLook home{.tone = ui::Tone::Blue, .label = ui::Localized("give_up_home"), .icon = "icons/home"};
-  OnTap(ui::AddButton(frame.main, "home", FootButton(-1), home).button, popup, &PopupGameGiveup::PressHomeDesign);
+  ui::OnTap(ui::AddButton(frame.main, "home", FootButton(-1), home).button, popup, &PopupGameGiveup::PressHomeDesign);
   const ui::ButtonLook replay{
       .tone = ui::Tone::Orange, .label = ui::Localized("give_up_replay"), .icon = "icons/replay"};
-  OnTap(ui::AddButton(frame.main, "replay", FootButton(1), replay).button, popup, &PopupGameGiveup::PressConfirm);
+  ui::OnTap(ui::AddButton(frame.main, "replay", FootButton(1), replay).button, popup, &PopupGameGiveup::PressConfirm);
 }

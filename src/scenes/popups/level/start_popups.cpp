@@ -38,7 +38,7 @@ void AddHeadStarts(Entity& panel, PopupGameStart& popup) {
               {{0, 24}, {kContentWidth, 26}});
   for (int index = 0; const char* name : {"start_moves", "start_rocket", "start_bomb"}) {
     HeadStartBoosterView& view = AddHeadStart(panel, name, {(index - 1) * 124, -38});
-    OnTap(view.button, popup, &PopupGameStart::OnBoosterPressed, index);
+    ui::OnTap(view.button, popup, &PopupGameStart::OnBoosterPressed, index);
     popup.headStartBoosterViews.at(static_cast<std::size_t>(index++)) = view;
   }
   popup.disableMaterial = Material::Make(Shader::Grey);
@@ -47,14 +47,14 @@ void AddHeadStarts(Entity& panel, PopupGameStart& popup) {
 void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
   const ui::ButtonParts withAd = ui::AddButton(panel, "play_with_moves", FootButton(-1),
                                                {.tone = ui::Tone::Blue, .label = "", .icon = "icons/ad"});
-  OnTap(withAd.button, popup, &PopupGameStart::OnEventButtonGamePlay3Moves);
+  ui::OnTap(withAd.button, popup, &PopupGameStart::OnEventButtonGamePlay3Moves);
   popup.Play3MovesButtonText = withAd.label;
   Entity& tag = ui::AddImage(*withAd.face, "tag", "ui/badge", {{0, 40}, {140, 32}}).entity;
   ui::AddText(tag, "moves", ui::Localized("level_three_moves"), {.size = 17}, {{0, 1}, {122, 26}});
   ui::Pulse(tag);
 
   const ui::ButtonParts play = ui::AddButton(panel, "ButtonPlay", FootButton(1), {.label = ""});
-  OnTap(play.button, popup, &PopupGameStart::OnEventButtonGamePlay);
+  ui::OnTap(play.button, popup, &PopupGameStart::OnEventButtonGamePlay);
   popup.PlayButtonText = play.label;
 }
 

@@ -87,7 +87,7 @@ WinPayout& AddPayout(Entity& root, const std::string& name, double side, Sprite 
 CanvasGroup& AddBonusButton(PopupGameWin& popup, std::string name, double side, const ui::ButtonLook& look,
                             void (PopupGameWin::*pressed)()) {
   Button& button = *ui::AddButton(popup.entity, std::move(name), {{side * 134, -134}, {196, 64}}, look).button;
-  OnTap(&button, popup, pressed);
+  ui::OnTap(&button, popup, pressed);
   return button.entity.Add<CanvasGroup>();
 }
 
@@ -108,7 +108,7 @@ void AddControls(Entity& root, PopupGameWin& popup) {
 
   Button& go =
       *ui::AddButton(root, "continue", {{0, -216}, {260, 68}}, {.label = ui::Localized("win_continue")}).button;
-  OnTap(&go, popup, &PopupGameWin::OnPressContinue);
+  ui::OnTap(&go, popup, &PopupGameWin::OnPressContinue);
   popup.continueCanvasGroup = go.entity.Add<CanvasGroup>();
 }
 
