@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/boot/game_hub.h"
+#include "core/player/model.h"
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
@@ -97,6 +98,12 @@ void RestoreQuests(QuestData& questData, const QuestPool& pool) {
   }
   StoreQuests(questData);
   OpenUnfinished(questData);
+}
+
+void KeepInRecords(GameHub& hub) {
+  Model& model = Model::Instance();
+  model.recordLoaded.Add(hub, [&hub](PlayerData& record) { RestoreQuests(record.questData, *hub.questPool); });
+  model.recordWriting.Add(hub, [](PlayerData& record) { StoreQuests(record.questData); });
 }
 
 }  // namespace QuestUtility

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class GameHub;
 class Quest;
 class QuestPool;
 struct QuestData;
@@ -26,5 +27,8 @@ std::string GetQuestDescription(const Quest& quest);
 void StoreQuests(QuestData& questData);
 /// Makes live, counting quests of the stored lists. An entry that cannot be used leaves all the lists.
 void RestoreQuests(QuestData& questData, const QuestPool& pool);
+/// Restores the quests of every record that is loaded, from the hub's pool, and stores them into every record that is
+/// written, for as long as the hub lives.
+void KeepInRecords(GameHub& hub);
 
 }  // namespace QuestUtility

@@ -30,8 +30,5 @@ void FillHubTables(GameHub& hub) {
 
   hub.rewardItemTable = MakeRewardItemTable();
   hub.questPool = QuestPool::Load();
-  Model& model = Model::Instance();
-  model.recordLoaded.Add(hub,
-                         [&hub](PlayerData& record) { QuestUtility::RestoreQuests(record.questData, *hub.questPool); });
-  model.recordWriting.Add(hub, [](PlayerData& record) { QuestUtility::StoreQuests(record.questData); });
+  QuestUtility::KeepInRecords(hub);
 }
