@@ -51,9 +51,9 @@ void ShootDigging(Album& album, LevelDriver& level) {
   level.Swipe({5, 4}, {4, 4});
   level.Run(0.35);
   album.TakeSeries(level, "dig_blast", 4, 0.2);
+  // The board scrolls by in less than half a second.
   level.RunUntil([] { return BoardManager::main->isProcessDigBoard; });
-  level.Run(0.12);
-  album.TakeSeries(level, "dig_scroll", 4, 0.3);
+  album.TakeSeries(level, "dig_scroll", 4, 0.1);
 }
 
 void ShootNextBoard(Album& album, LevelDriver& level) {
