@@ -45,10 +45,8 @@ void AddGuide(Entity& overlay, TutorialView& view) {
   view.character = guide;
 
   ui::AddGlow(guide, {4, 50}, 220, ui::kSunshine.WithAlpha(0.45));
-  Entity& window = guide.AddChild("window", {{4, 64}, {220, 170}});
-  window.Add<RectMask>();
-  view.speaker = ui::AddCharacter(window, "theo", {.at = {0, -50}, .anchor = anchor::kBottom},
-                                  {.person = ui::Person::Theo, .scale = 0.54});
+  view.speaker =
+      ui::AddCharacterInWindow(guide, "theo", {{4, 64}, {220, 170}}, 50, {.person = ui::Person::Theo, .scale = 0.54});
 
   Image& box = ui::AddPanel(guide, "bubble", {{55, -50}, {276, 112}});
   box.takesPointer = false;

@@ -1,5 +1,6 @@
 #include "scenes/ui/characters.h"
 
+#include "engine/draw/renderer.h"
 #include "scenes/ui/pictures.h"
 
 namespace ui {
@@ -48,6 +49,13 @@ Character& AddCharacter(Entity& parent, std::string name, Placement hips, const 
   character.SetExpression(look.expression);
   character.wavesWhenShown = look.wavesWhenShown;
   return character;
+}
+
+Character& AddCharacterInWindow(Entity& parent, std::string name, const Placement& window, double hipsBelow,
+                                const CharacterLook& look) {
+  Entity& frame = parent.AddChild("window", window);
+  frame.Add<RectMask>();
+  return AddCharacter(frame, std::move(name), {.at = {0, -hipsBelow}, .anchor = anchor::kBottom}, look);
 }
 
 Image& AddPortrait(Entity& parent, Person person, Vec2 at, double size) {

@@ -22,6 +22,11 @@ struct CharacterLook {
 /// The entity's own position, scale and `CanvasGroup` are left for the game to animate.
 Character& AddCharacter(Entity& parent, std::string name, Placement hips, const CharacterLook& look);
 
+/// The same cut off at the foot of a window named "window", as if it stood behind what lies below: its hips are
+/// `hipsBelow` under the window's foot.
+Character& AddCharacterInWindow(Entity& parent, std::string name, const Placement& window, double hipsBelow,
+                                const CharacterLook& look);
+
 /// A still face in a round gold frame.
 Image& AddPortrait(Entity& parent, Person person, Vec2 at, double size);
 

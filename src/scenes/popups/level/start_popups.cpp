@@ -83,10 +83,8 @@ void BuildGoalBanner(Entity& root) {
 
   ui::AddGlow(banner, {0, 10}, 520, ui::kSunshine.WithAlpha(0.5));
   // Maya stands behind the panel, which hides her from the waist down.
-  Entity& window = banner.AddChild("window", {{-215, 190}, {300, 220}});
-  window.Add<RectMask>();
-  ui::AddCharacter(window, "maya", {.at = {0, -46}, .anchor = anchor::kBottom},
-                   {.scale = 0.56, .expression = Character::Expression::Happy, .wavesWhenShown = true});
+  ui::AddCharacterInWindow(banner, "maya", {{-215, 190}, {300, 220}}, 46,
+                           {.scale = 0.56, .expression = Character::Expression::Happy, .wavesWhenShown = true});
   Entity& panel = ui::AddPanel(banner, "panel", {.size = {600, 190}}).entity;
   ui::AddRibbon(panel, ui::Localized("hud_goals"), 300);
   popup.goals = AddGoals(panel, {0, -14});
