@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/first_use.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/particle_system.h"
 #include "engine/draw/render_texture.h"
@@ -167,6 +168,32 @@ TEST_F(Drawing, TheAtlasGivesUpIdlePagesOverItsBudgetButNeverOneInUse) {
 
   EXPECT_NE(atlas.Use(used), nullptr);
   EXPECT_EQ(atlas.Use(idle), nullptr);
+}
+
+TEST_F(Drawing, TheAtlasKeepsOneEmptyPageReadyWithinItsBudget) {
+  Atlas atlas;
+  EXPECT_FALSE(atlas.MakeSpare(1U << 20U));
+  EXPECT_TRUE(atlas.MakeSpare(16U << 20U));
+  EXPECT_FALSE(atlas.MakeSpare(16U << 20U));
+
+  atlas.Add(Bitmap({20, 20}));
+  EXPECT_TRUE(atlas.MakeSpare(16U << 20U));
+  atlas.Add(Bitmap({20, 20}));
+  EXPECT_FALSE(atlas.MakeSpare(16U << 20U)) << "the second picture shares the first one's page";
+}
+
+TEST_F(Drawing, AFirstUseIsTimedOnceAndNamed) {
+  FirstUses::Watch();
+  auto& icon = Entity::Create("icon").Add<SpriteRenderer>();
+  icon.sprite = Sprite("icons/pin");
+  FirstUses::Take();
+
+  driver.GetDisplay().DrawFrame();
+  const std::vector<FirstUses::Cost> first = FirstUses::Take();
+  driver.GetDisplay().DrawFrame();
+
+  EXPECT_THAT(first, testing::Contains(testing::Field(&FirstUses::Cost::what, "picture icons/pin")));
+  EXPECT_THAT(FirstUses::Take(), testing::IsEmpty());
 }
 
 TEST(Sprite, IsHitOnlyWhereItIsDrawnAndAnUnknownNameIsReported) {

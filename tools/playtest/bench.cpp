@@ -6,6 +6,7 @@
 
 #include "core/boot/game_hub.h"
 #include "decor/rooms/room_data.h"
+#include "engine/base/first_use.h"
 #include "playtest/commands.h"
 #include "playtest/driver/home_player.h"
 #include "playtest/driver/level_player.h"
@@ -40,11 +41,20 @@ struct Timings {
   std::vector<double> logic;
   std::vector<double> frames;
   int drawCalls = 0;
+  /// The costliest thing that a frame used for the first time.
+  FirstUses::Cost firstUse;
 
   void Add(const Timings& other) {
     logic.insert(logic.end(), other.logic.begin(), other.logic.end());
     frames.insert(frames.end(), other.frames.begin(), other.frames.end());
     drawCalls = std::max(drawCalls, other.drawCalls);
+    AddFirstUses({other.firstUse});
+  }
+
+  void AddFirstUses(const std::vector<FirstUses::Cost>& costs) {
+    for (const FirstUses::Cost& cost : costs) {
+      if (cost.milliseconds > firstUse.milliseconds) firstUse = cost;
+    }
   }
 
   nlohmann::ordered_json Summary(const char* scene) const {
@@ -59,6 +69,8 @@ struct Timings {
             {"frame_ms_median", Rounded(sorted.at(sorted.size() / 2))},
             {"frame_ms_p99", Rounded(sorted.at(sorted.size() * 99 / 100))},
             {"frame_ms_max", Rounded(sorted.back())},
+            {"first_use_ms_max", Rounded(firstUse.milliseconds)},
+            {"first_use", firstUse.what},
             {"draw_calls_max", drawCalls},
             {"peak_rss_mb", usage.ru_maxrss / 1024}};
   }
@@ -70,18 +82,22 @@ struct Scenario {
   void (*play)(LevelDriver&);
 };
 
-// The same run twice: once for the logic alone, as fast as it goes, and once with every frame drawn.
+// The same run twice: once for the logic alone, as fast as it goes, and once with every frame drawn. What the scene
+// loads before its first drawn frame is left out, as a loading screen would hide it.
 Timings Measure(const Scenario& scenario) {
   Timings timings;
   for (const bool draw : {false, true}) {
     LevelDriver driver({.draw = draw});
+    FirstUses::Watch();
     scenario.prepare(driver);
     if (draw) driver.GetDisplay().DrawFrame();
+    FirstUses::Take();
     driver.runFrame = [&](Engine& engine) {
       const Stopwatch::time_point start = Stopwatch::now();
       engine.Step();
       if (draw) timings.drawCalls = std::max(timings.drawCalls, driver.GetDisplay().DrawFrame().drawCalls);
       (draw ? timings.frames : timings.logic).push_back(MillisecondsSince(start));
+      if (draw) timings.AddFirstUses(FirstUses::Take());
     };
     scenario.play(driver);
   }

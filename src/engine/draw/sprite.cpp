@@ -62,4 +62,8 @@ void Sprite::Preload() const {
   if (index >= 0 && Graphics::Current() != nullptr) Graphics::Current()->pictures.Preload(index);
 }
 
+void Sprite::PreloadAll(std::string_view prefix) {
+  if (Graphics::Current() != nullptr) Graphics::Current()->pictures.PreloadAll(prefix);
+}
+
 }  // namespace engine

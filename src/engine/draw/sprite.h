@@ -33,6 +33,8 @@ class Sprite {
 
   /// Asks for the pixels to be loaded ahead of their first use.
   void Preload() const;
+  /// The same for every picture whose name begins with `prefix`, such as "characters/maya/".
+  static void PreloadAll(std::string_view prefix);
 
   /// Its place in the picture index; -1 for no picture.
   int Index() const { return index; }

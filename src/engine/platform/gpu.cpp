@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/first_use.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,9 @@ constexpr const char* kFragmentHead = R"(
 )";
 
 // In the order of GpuProgram.
+constexpr std::array<const char*, kGpuProgramCount> kProgramNames{"solid", "textured", "grey",  "cutout",
+                                                                  "shine", "blur",     "masked"};
+
 constexpr std::array<const char*, kGpuProgramCount> kFragmentBodies{
     "gl_FragColor = color;",
 
@@ -165,6 +170,7 @@ const Gpu::Program& Gpu::Linked(GpuProgram program) {
   const auto index = static_cast<std::size_t>(program);
   Program& linked = programs[index];
   if (linked.name == 0) {
+    const FirstUses::Timer timer("program {}", kProgramNames[index]);
     linked.name = LinkProgram(kFragmentBodies[index]);
     linked.pixelSize = glGetUniformLocation(linked.name, "pixelSize");
     linked.parameters = glGetUniformLocation(linked.name, "parameters");

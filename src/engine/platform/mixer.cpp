@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/app/files.h"
+#include "engine/base/first_use.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ void Mixer::FollowStream(const PlayingClip* playing) {
 Mix_Chunk* Mixer::Decoded(const std::string& clip) {
   const auto [entry, isNew] = chunks.try_emplace(clip);
   if (isNew) {
+    const FirstUses::Timer timer("sound {}", clip);
     entry->second = Mix_LoadWAV(FileOf(clip).c_str());
     if (entry->second == nullptr) ReportUnreadable(clip);
   }

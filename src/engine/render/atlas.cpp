@@ -22,7 +22,11 @@ Bitmap WithRim(const Bitmap& bitmap) {
   return rimmed;
 }
 
-std::size_t BytesOf(const Atlas::Page& page) { return sizeof(Pixel) * page.texture.Size().x * page.texture.Size().y; }
+std::size_t BytesOf(glm::ivec2 size) { return sizeof(Pixel) * size.x * size.y; }
+
+std::size_t BytesOf(const Atlas::Page& page) { return BytesOf(page.texture.Size()); }
+
+bool IsSpare(const Atlas::Page& page) { return page.texture.Size() == glm::ivec2(kPageSide) && page.packer.IsEmpty(); }
 
 }  // namespace
 
@@ -80,6 +84,15 @@ void Atlas::EndFrame(std::size_t budgetBytes) {
     pages.erase(oldest);
   }
   ++frame;
+}
+
+bool Atlas::MakeSpare(std::size_t budgetBytes) {
+  if (std::ranges::any_of(pages, [](const auto& page) { return IsSpare(*page); })) return false;
+  std::size_t bytes = BytesOf(glm::ivec2(kPageSide));
+  for (const auto& page : pages) bytes += BytesOf(*page);
+  if (bytes > budgetBytes) return false;
+  AddPage(glm::ivec2(kPageSide), kPageSide);
+  return true;
 }
 
 }  // namespace engine

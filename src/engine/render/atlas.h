@@ -16,6 +16,7 @@ class ShelfPacker {
 
   /// The corner of a free place of that size, if there is one.
   std::optional<glm::ivec2> Place(glm::ivec2 size);
+  bool IsEmpty() const { return usedHeight == 0; }
 
  private:
   struct Shelf {
@@ -50,6 +51,9 @@ class Atlas {
   const GpuTexture* Use(const Region& region) const;
   /// Gives up idle pages, the longest unused first, until the rest fit in `budgetBytes`.
   void EndFrame(std::size_t budgetBytes);
+  /// Makes an empty shared page ready if there is none and the budget allows, since making one costs the device
+  /// more than a busy frame can spare. Whether it did.
+  bool MakeSpare(std::size_t budgetBytes);
 
  private:
   const std::shared_ptr<Page>& AddPage(glm::ivec2 size, int packableSide);

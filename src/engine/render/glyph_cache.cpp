@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/first_use.h"
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,7 @@ const GlyphCache::Glyph& GlyphCache::Get(GlyphId id, int rasterSize, double spre
   Glyph& glyph = entry->second;
   if (!isNew && (glyph.texture == nullptr || atlas.Use(glyph.region) != nullptr)) return glyph;
 
+  const FirstUses::Timer timer("glyphs at {} px", rasterSize);
   const GlyphCoverage coverage = FontSet::Shipped().Rasterise(id, rasterSize);
   if (coverage.alpha.empty()) return glyph = {};
   const double radius = static_cast<double>(steps) / kSpreadStepsPerPixel;
@@ -92,5 +95,7 @@ const GlyphCache::Glyph& GlyphCache::Get(GlyphId id, int rasterSize, double spre
 }
 
 void GlyphCache::EndFrame() { atlas.EndFrame(kBudgetBytes); }
+
+bool GlyphCache::MakeSpare() { return atlas.MakeSpare(kBudgetBytes); }
 
 }  // namespace engine

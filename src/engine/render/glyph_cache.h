@@ -25,6 +25,8 @@ class GlyphCache {
   /// A `spread` above 0 gives the glyph grown by that many ems on every side, with round corners: its outline.
   const Glyph& Get(GlyphId id, int rasterSize, double spread);
   void EndFrame();
+  /// See `Atlas::MakeSpare`.
+  bool MakeSpare();
 
  private:
   Atlas atlas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/first_use.h"
 #include "engine/base/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/render_texture.h"
@@ -72,7 +73,7 @@ void Graphics::DrawFrame() {
 }
 
 bool Graphics::WarmUpNext() {
-  if (warmedUp == kWaysOfDrawing.size()) return false;
+  if (warmedUp == kWaysOfDrawing.size()) return pictures.MakeSpare() || glyphs.MakeSpare();
   const WayOfDrawing& way = kWaysOfDrawing[warmedUp++];
   RenderSurface scratch{.size = {3, 3}};
   const GpuTexture picture(scratch.size);
@@ -141,7 +142,10 @@ void Graphics::Bind(RenderSurface* target) {
     gpu.SetWindowTarget(screenCorner, screenSize);
     return;
   }
-  if (!target->texture) target->texture.emplace(target->size);
+  if (!target->texture) {
+    const FirstUses::Timer timer("surface {}x{}", target->size.x, target->size.y);
+    target->texture.emplace(target->size);
+  }
   gpu.SetTarget(*target->texture);
 }
 

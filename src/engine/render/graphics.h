@@ -41,8 +41,9 @@ class Graphics {
   /// Sets the part of the window that is the screen.
   void SetScreen(glm::ivec2 corner, glm::ivec2 size);
   void DrawFrame();
-  /// Has the driver compile one more way of drawing, so that it need not in the middle of an effect. False when none
-  /// is left. Call it between frames: it spoils a pixel of the screen.
+  /// Has the driver compile one more way of drawing, so that it need not in the middle of an effect, or makes room
+  /// ready for pictures and glyphs. False when nothing is left to do. Call it between frames: it spoils a pixel of the
+  /// screen.
   bool WarmUpNext();
   /// What the last frame left on the screen.
   Bitmap ReadScreen();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/base/first_use.h"
 #include "engine/base/log.h"
 #include "engine/render/picture_index.h"
 
@@ -25,6 +26,7 @@ std::optional<TextureView> PictureStore::Get(int index) {
   Entry& entry = EntryOf(index);
   if (entry.region.page.expired() && !entry.unreadable) {
     Guarded("drawing", [&] {
+      const FirstUses::Timer timer("picture {}", PictureIndex::Shipped()[index].name);
       const Bitmap bitmap = PictureIndex::Shipped()[index].Load(doubleDensity);
       entry.opaque = bitmap.IsOpaque();
       entry.region = atlas.Add(bitmap);
@@ -39,6 +41,17 @@ void PictureStore::Preload(int index) {
   if (!std::exchange(EntryOf(index).queued, true)) queue.push_back(index);
 }
 
+void PictureStore::PreloadAll(std::string_view prefix) {
+  const PictureIndex& index = PictureIndex::Shipped();
+  for (std::size_t each = 0; each < index.Count(); ++each) {
+    if (index[static_cast<int>(each)].name.starts_with(prefix)) Preload(static_cast<int>(each));
+  }
+}
+
+bool PictureStore::MakeSpare() { return atlas.MakeSpare(BudgetBytes()); }
+
+std::size_t PictureStore::BudgetBytes() const { return kSingleDensityBudgetBytes * (doubleDensity ? 4 : 1); }
+
 void PictureStore::FitScreen(glm::ivec2 screenSize) {
   const bool dense = screenSize.x > kLargestSingleDensityScreen.x && screenSize.y > kLargestSingleDensityScreen.y;
   if (std::exchange(doubleDensity, dense) != dense) atlas = {};
@@ -50,7 +63,7 @@ void PictureStore::EndFrame() {
     EntryOf(queue.front()).queued = false;
     Get(queue.front());
   }
-  atlas.EndFrame(kSingleDensityBudgetBytes * (doubleDensity ? 4 : 1));
+  atlas.EndFrame(BudgetBytes());
 }
 
 }  // namespace engine

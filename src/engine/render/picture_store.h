@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -16,6 +17,10 @@ class PictureStore {
   std::optional<TextureView> Get(int index);
   /// Loads the picture in the spare time of one of the next frames.
   void Preload(int index);
+  /// The same for every picture whose name begins with `prefix`.
+  void PreloadAll(std::string_view prefix);
+  /// See `Atlas::MakeSpare`.
+  bool MakeSpare();
 
   /// Picks the pictures' density for a screen of this size.
   void FitScreen(glm::ivec2 screenSize);
@@ -30,6 +35,7 @@ class PictureStore {
   };
 
   Entry& EntryOf(int index);
+  std::size_t BudgetBytes() const;
 
   Atlas atlas;
   std::vector<Entry> entries;

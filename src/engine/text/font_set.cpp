@@ -1,6 +1,7 @@
 #include "engine/text/font_set.h"
 
 #include "engine/app/files.h"
+#include "engine/base/first_use.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ FontSet& FontSet::Shipped() {
 
 FontFace& FontSet::Face(std::uint8_t index) {
   if (!faces[index]) {
+    const FirstUses::Timer timer("font {}", index == kMainFace ? "main.ttf" : "cjk.ttc");
     faces[index] = index == kMainFace ? std::make_unique<FontFace>(folder / "main.ttf", 0)
                                       : std::make_unique<FontFace>(folder / "cjk.ttc", index - 1);
   }

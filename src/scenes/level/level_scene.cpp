@@ -62,4 +62,7 @@ void BuildLevelScene(Entity& root) {
   auto& scene = root.AddChild("GameScene").Add<GameScene>();
   scene.TemplateGamePlayingPool = looks::BuildGamePlayingPool;
   scene.blurMaterial = Material::Make(Shader::Blur);
+
+  // The popups and tutorials around a level are made of these. They load in spare time while the board fills.
+  for (const char* folder : {"characters/maya/", "ui/", "goals/"}) Sprite::PreloadAll(folder);
 }
