@@ -1,12 +1,22 @@
 """How often the greedy player, without boosters, should win each level."""
 
+import re
 from dataclasses import dataclass
+from pathlib import Path
 
-# The same as MediumLevels and HardLevels of src/board/model/map_data.h.
-MEDIUM_LEVELS = {4, 7, 8, 10, 11, 12, 13, 14, 15, 20, 21, 23, 24, 26, 28, 37, 45}
-HARD_LEVELS = {
-    16, 27, 31, 32, 33, 36, 38, 39, 42, 44, 47, 50, 54, 60, 66, 67, 70, 78, 82, 84, 93, 94, 98, 102, 105, 119,
-}  # fmt: skip
+TABLES = Path(__file__).resolve().parents[2] / "src/board/model/map_data_tables.cpp"
+
+
+def level_list(name):
+    """A list of levels that the game keeps as a constexpr array, so that the two cannot drift apart."""
+    found = re.search(rf"\b{name}\{{([\d,\s]*)\}};", TABLES.read_text(encoding="utf-8"))
+    if not found:
+        raise LookupError(f"{TABLES.name} has no array {name} of level numbers")
+    return frozenset(int(number) for number in found[1].split(","))
+
+
+MEDIUM_LEVELS = level_list("kMediumLevels")
+HARD_LEVELS = level_list("kHardLevels")
 LAST_OPENING_LEVEL = 3
 LEAST_PERCENT = 10
 

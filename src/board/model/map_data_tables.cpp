@@ -8,6 +8,7 @@
 
 namespace {
 
+// tools/levelkit/bands.py reads these two lists for the levels' bands of win rates.
 constexpr std::array kMediumLevels{4, 7, 8, 10, 11, 12, 13, 14, 15, 20, 21, 23, 24, 26, 28, 37, 45};
 constexpr std::array kHardLevels{16, 27, 31, 32, 33, 36, 38, 39, 42, 44, 47,  50,  54,
                                  60, 66, 67, 70, 78, 82, 84, 93, 94, 98, 102, 105, 119};
