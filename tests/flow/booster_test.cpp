@@ -112,6 +112,23 @@ TEST(Booster, TheHammerEndsASafeAndAMouldForGood) {
   }
 }
 
+TEST(Booster, MovesOnlyTheRegionsThatItHits) {
+  BoosterLevel level({.board = R"(r r g r - -
+                                  - - - - - -
+                                  b b y b - -)",
+                      .row = {.moving = "0222:41"}});
+  // The move crushes in the region, which slides back to its start; the hammer then hits outside it.
+  level.Play({5, 2}, {4, 2});
+  level.Use("hammer", {1, 0});
+  EXPECT_EQ(ReadBoard(), Drawn(R"(_ _ _ g
+                                  - - - -
+                                  b _ y b)"));
+  level.Use("hammer", {3, 2});
+  EXPECT_EQ(ReadBoard(), Drawn(R"(- - _ _ _ _
+                                  - - - - - -
+                                  b _ y b - -)"));
+}
+
 TEST(Booster, ShippedLevelsPlayOnAfterBoostersOnAnyCell) {
   constexpr int kFirstWithoutTutorial = 30;
   constexpr int kStride = 7;

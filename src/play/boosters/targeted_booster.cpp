@@ -82,6 +82,8 @@ Routine TargetedBooster::Use() {
   onSelect = game->isPlaying = false;
   // An obstacle takes one hit for each board event, and the last move may have spent it.
   game->EventCounter();
+  // The use is a turn of its own: only the regions that it hits move after it, not those the last move hit.
+  game->TurnStart();
   co_await Act(target);
 
   SetInUse(false);
