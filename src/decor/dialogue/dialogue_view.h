@@ -22,7 +22,6 @@ class DialogueView : public Component {
   void Finish();
   /// Keeps the view up for a new sequence, even if it was on its way out.
   void Open();
-  bool IsTyping() const { return isAppendingCharacter; }
 
   void Awake() override;
 

@@ -2,7 +2,6 @@
 
 #include <compare>
 #include <memory>
-#include <string_view>
 
 #include "engine/base/color.h"
 #include "engine/draw/material.h"
@@ -14,9 +13,6 @@ class Painter;
 
 /// Back to front.
 enum class SortingLayer { Background, Default, GameEffect, UI, Overlay };
-
-/// The layer of that name; `Default` for any other text.
-SortingLayer SortingLayerNamed(std::string_view name);
 
 /// What is drawn in front: the later layer, then the higher order, then the smaller depth, then the later in the tree.
 struct Sorting {

@@ -84,12 +84,6 @@ void Release(Vec2 position) {
 
 Vec2 PointerEvent::WorldPosition() const { return camera->ScreenToWorld(position); }
 
-void EventTrigger::ClearListeners() {
-  pointerDown.Clear();
-  pointerClick.Clear();
-  drag.Clear();
-}
-
 std::vector<Ref<Renderer>> Pointer::HitsAt(Vec2 screenPosition) {
   std::vector<DrawItem> items;
   CollectDrawItems(items);

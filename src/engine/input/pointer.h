@@ -41,8 +41,6 @@ class EventTrigger : public PointerTarget {
   Event<const PointerEvent&> pointerClick;
   Event<const PointerEvent&> drag;
 
-  void ClearListeners();
-
   void OnPointerDown(const PointerEvent& event) override { pointerDown(event); }
   void OnPointerClick(const PointerEvent& event) override { pointerClick(event); }
   bool WantsDrag() const override { return true; }

@@ -64,7 +64,6 @@ class Animator : public Component {
   void SetTrigger(std::string_view trigger);
   /// Starts a state from its beginning, blending over from the present pose. False when there is no such state.
   bool Play(std::string_view state, double crossFadeSeconds = 0);
-  bool HasState(std::string_view state) const { return FindClip(state) != nullptr; }
 
   const std::string& State() const { return clip->name; }
   bool IsPlaying() const { return playing; }

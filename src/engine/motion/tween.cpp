@@ -36,10 +36,7 @@ struct TweenState : Tracked {
     const bool atEnd = !early && time >= PlayTime() - kTimeTolerance;
     const bool wasAtEnd = std::exchange(finished, atEnd);
     time = atEnd ? PlayTime() : std::max(time, 0.0);
-    if (std::exchange(shownTime, time) != time || wasAtEnd != atEnd) {
-      ShowTime(time, early);
-      if (IsAlive()) onUpdate();
-    }
+    if (std::exchange(shownTime, time) != time || wasAtEnd != atEnd) ShowTime(time, early);
     if (atEnd && !wasAtEnd && IsAlive()) Complete();
   }
 
@@ -80,7 +77,6 @@ struct TweenState : Tracked {
   std::function<std::function<void(double)>()> begin;
   std::function<void(double)> apply;
   Action<> onStart;
-  Action<> onUpdate;
   Action<> onComplete;
   std::vector<Part> parts;  ///< In order of `at`.
   Curve curve;
@@ -181,11 +177,6 @@ Tween Tween::OnStart(Owner owner, std::function<void()> callback) const {
   return *this;
 }
 
-Tween Tween::OnUpdate(Owner owner, std::function<void()> callback) const {
-  if (state) state->onUpdate = {owner, std::move(callback)};
-  return *this;
-}
-
 Tween Tween::OnComplete(Owner owner, std::function<void()> callback) const {
   return OnComplete({owner, std::move(callback)});
 }
@@ -221,13 +212,6 @@ Sequence Sequence::Insert(double time, Tween tween) const {
   const auto owned = std::ranges::find_if(detail::tweens, [&](const auto& other) { return other.get() == &part; });
   const auto place = std::ranges::upper_bound(state->parts, time, {}, &TweenState::Part::at);
   state->parts.insert(place, {time, std::move(*owned)});
-  return *this;
-}
-
-Sequence Sequence::AppendInterval(double seconds) const {
-  if (!state) return *this;
-  state->lastAppendAt = state->duration;
-  state->duration += seconds;
   return *this;
 }
 

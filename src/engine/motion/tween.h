@@ -38,7 +38,6 @@ class Tween {
 
   /// When the delay has ended.
   Tween OnStart(Owner owner, std::function<void()> callback) const;
-  Tween OnUpdate(Owner owner, std::function<void()> callback) const;
   /// Not called for a tween that was killed. Replaces an earlier one.
   Tween OnComplete(Owner owner, std::function<void()> callback) const;
   Tween OnComplete(Action<> callback) const;
@@ -64,7 +63,6 @@ class Sequence : public Tween {
   /// Beside the tween appended last.
   Sequence Join(Tween tween) const;
   Sequence Insert(double time, Tween tween) const;
-  Sequence AppendInterval(double seconds) const;
   Sequence AppendCallback(Owner owner, std::function<void()> callback) const;
 };
 

@@ -54,6 +54,4 @@ void Component::StopAllRoutines() {
   if (routineCount > 0) detail::StopRoutinesOf(*this);
 }
 
-void Component::DestroyComponent() { World::Get().doomedComponents.emplace_back(this); }
-
 }  // namespace engine

@@ -33,9 +33,6 @@ class Component : public Tracked {
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
-  /// Removes this component from its entity at the end of the frame.
-  void DestroyComponent();
-
   /// The creation hook: once, when the entity is first active, after its whole template has been built.
   virtual void Awake() {}
   virtual void OnEnable() {}

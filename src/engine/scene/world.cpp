@@ -74,35 +74,19 @@ void World::RunDestroyHook(Component& component) {
 }
 
 void World::DestroyPending() {
-  if (doomedEntities.empty() && doomedComponents.empty()) return;
+  if (doomedEntities.empty()) return;
 
   // First every hook, which may doom more; only then is anything freed.
-  std::size_t entitiesDone = 0;
-  std::size_t componentsDone = 0;
-  while (entitiesDone < doomedEntities.size() || componentsDone < doomedComponents.size()) {
-    if (componentsDone < doomedComponents.size()) {
-      Component* component = doomedComponents[componentsDone++];
-      if (component == nullptr) continue;
-      component->SetEnabled(false);
-      RunDestroyHook(*component);
-    } else if (Entity* entity = doomedEntities[entitiesDone++]) {
+  for (std::size_t done = 0; done < doomedEntities.size(); ++done) {
+    if (Entity* entity = doomedEntities[done]) {
       entity->heldInactive = true;
       entity->RefreshActivity();
       for (Component* component : entity->GetAllInChildren<Component>(true)) RunDestroyHook(*component);
     }
   }
 
-  for (Component* component : doomedComponents) {
-    if (component == nullptr) continue;
-    component->SetEnabled(false);
-    component->StopAllRoutines();
-  }
   updates.Sweep();
   lateUpdates.Sweep();
-  for (Component* component : std::exchange(doomedComponents, {})) {
-    if (component == nullptr) continue;
-    std::erase_if(component->entity.components, [&](const auto& owned) { return owned.get() == component; });
-  }
   for (Entity* entity : std::exchange(doomedEntities, {})) {
     if (entity == nullptr) continue;
     std::erase(entity->parent->children, entity);

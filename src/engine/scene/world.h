@@ -67,7 +67,6 @@ class World {
   std::uint64_t componentsCreated = 0;
 
   std::vector<Ref<Entity>> doomedEntities;
-  std::vector<Ref<Component>> doomedComponents;
 
   std::map<std::string, Template> scenes;
   std::string activeScene;

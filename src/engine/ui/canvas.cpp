@@ -17,10 +17,6 @@ Canvas::Canvas(Ref<Camera> camera, Sorting sorting) : SortingGroup(sorting), cam
 
 double Canvas::ScaleFactor() { return FittingScale(Screen::Size()); }
 
-double Canvas::MatchWidthOrHeight() {
-  return Screen::Aspect() < kReferenceResolution.x / kReferenceResolution.y ? 0 : 1;
-}
-
 void Canvas::Fit() {
   if (!camera) return;
   // From the camera's size, not its view: that would round differently wherever a shake has put the camera.

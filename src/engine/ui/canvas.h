@@ -17,8 +17,6 @@ class Canvas : public SortingGroup {
 
   /// Screen pixels per canvas unit.
   static double ScaleFactor();
-  /// 0 when the screen's width decides the scale, 1 when its height does.
-  static double MatchWidthOrHeight();
 
   /// Follows the camera now; it does so by itself late in every frame.
   void Fit();
