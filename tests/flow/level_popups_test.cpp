@@ -13,7 +13,6 @@
 namespace {
 
 using LoadSceneUtility::HomeDesignSceneName;
-using LoadSceneUtility::Match3SceneName;
 using testing::ElementsAre;
 
 constexpr int kLevel = 7;  ///< It has no tutorial.

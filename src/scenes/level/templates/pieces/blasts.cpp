@@ -35,7 +35,7 @@ void Charge(Entity& root, Entity& figure, double growth, double time) {
   Animate(
       figure,
       {{"", Scale, {{0, kPieceScale}, {time * 0.6, growth, Ease::OutBack}, {time + 0.05, growth * 1.25, Ease::InQuad}}},
-       {"", Rotation, Swing(0, time, static_cast<int>(time * 18), 2, 12)},
+       {"", Rotation, Swing(0.0, time, static_cast<int>(time * 18), 2, 12)},
        {"", Alpha, Ramp(time, time + 0.05, 1, 0)}});
   AddFlare(
       root,
