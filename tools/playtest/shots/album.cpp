@@ -25,10 +25,14 @@ void Album::Take(Driver& driver, const std::string& name) {
   CheckTexts(name);
 }
 
+void Album::TakeAfter(Driver& driver, double seconds, const std::string& name) {
+  driver.Run(seconds);
+  Take(driver, name);
+}
+
 void Album::TakeSeries(Driver& driver, const std::string& name, int count, double seconds) {
   for (int number = 1; number <= count; ++number) {
-    driver.Run(seconds);
-    Take(driver, fmt::format("{}_{:02}", name, number));
+    TakeAfter(driver, seconds, fmt::format("{}_{:02}", name, number));
   }
 }
 

@@ -13,11 +13,11 @@ class Album {
 
   /// What a group makes its drivers with.
   DriverOptions Options() const { return {.screenSize = screenSize, .draw = true, .language = language}; }
-  /// The language asked for; empty for the game's first.
-  const std::string& Language() const { return language; }
 
   /// Saves what is on screen as `name`.png and checks every text that shows.
   void Take(Driver& driver, const std::string& name);
+  /// Lets `seconds` of game time pass first.
+  void TakeAfter(Driver& driver, double seconds, const std::string& name);
   /// `count` pictures, `name`_1 and on, `seconds` apart.
   void TakeSeries(Driver& driver, const std::string& name, int count, double seconds);
 

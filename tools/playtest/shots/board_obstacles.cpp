@@ -26,8 +26,7 @@ void ShootBlocks(Album& album, LevelDriver& level) {
                .goals = "O2:3,O1:3,O11:6,O13:3"});
   Hit({{1, 4}, {2, 4}, {2, 4}, {7, 4}, {7, 3}});
   for (const int y : {3, 4}) BoardManager::main->GetBlock(8, y)->CrushByBooster(Match3::BoosterType::Hammer);
-  level.Run(1);
-  album.Take(level, "obstacles_blocks");
+  album.TakeAfter(level, 1, "obstacles_blocks");
 
   Hit({{3, 4}, {3, 4}, {3, 4}, {0, 6}, {1, 6}, {2, 6}, {3, 6}, {7, 6}, {8, 6}, {0, 3}, {0, 1}, {6, 5}});
   Hit({{0, 5}}, 0);
@@ -87,8 +86,7 @@ void ShootGoalModes(Album& album, LevelDriver& level) {
                            .+P .+P .+P .+P .)",
                .goals = "J:8",
                .mode = GoalTarget::Jelly});
-  level.Run(1);
-  album.Take(level, "obstacles_paint");
+  album.TakeAfter(level, 1, "obstacles_paint");
 
   level.Start({.board = R"(.+T1 .+T1 O5   .+T1 .+T1 .+T1 .+T1 .+T1 .+T1
                            .    .    .+T1 .    .    .+T2 .    .    .
@@ -96,8 +94,7 @@ void ShootGoalModes(Album& album, LevelDriver& level) {
                .goals = "O5:2",
                .mode = GoalTarget::Ferrow,
                .row = {.road = "01:81"}});
-  level.Run(2);
-  album.Take(level, "obstacles_road");
+  album.TakeAfter(level, 2, "obstacles_road");
 
   level.Start({.board = R"(.+^+out  .+^+out     .+^+out  .+^+out .+^+out
                            .+^      O10+^       .+^      O10+^   .+^

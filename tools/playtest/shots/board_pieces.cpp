@@ -19,8 +19,7 @@ void ShootSkins(Album& album) {
                              g+T2  b+T2  p+T2  r+T2  o+T2  y+T2  g     b     y)",
                  .goals = "N1:20,N3:20,N5:20,N0W:1"});
     level.Tap(LevelDriver::CellPoint({2, 6}));
-    level.Run(0.6);
-    album.Take(level, fmt::format("pieces_{}", skin));
+    album.TakeAfter(level, 0.6, fmt::format("pieces_{}", skin));
   }
 }
 

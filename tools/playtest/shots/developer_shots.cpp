@@ -9,16 +9,14 @@ void ShootDeveloperScenes(Album& album) {
   options.developer = true;
   GameDriver game(options);
   game.PassConsent();
-  game.Run(3);
-  album.Take(game, "developer_start");
+  album.TakeAfter(game, 3, "developer_start");
   for (const std::string scene : {"PiggyBankTest", "LevelInputTest", "RoomAdjustments", "TestingScene"}) {
     game.TapNamed(scene);
     game.WaitForScene(scene);
     album.Take(game, "developer_" + scene);
   }
   game.PressKey(Key::Space);
-  game.Run(4);
-  album.Take(game, "developer_win_popup");
+  album.TakeAfter(game, 4, "developer_win_popup");
 }
 
 const ShotGroup kDeveloper("developer", &ShootDeveloperScenes);

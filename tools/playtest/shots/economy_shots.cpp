@@ -12,14 +12,9 @@ namespace {
 
 void CloseAll() { Popup::PopupSystem::Instance().CloseAllPopupsImmediately(); }
 
-void TakeAfter(Album& album, GameDriver& game, double seconds, const std::string& name) {
-  game.Run(seconds);
-  album.Take(game, name);
-}
-
 void TakePopup(Album& album, GameDriver& game, PopupType type, const std::string& name) {
   game.OpenPopup(type);
-  TakeAfter(album, game, 0.8, name);
+  album.TakeAfter(game, 0.8, name);
 }
 
 /// On a Friday late in the month, so that a player who is far enough in has every offer.
@@ -42,7 +37,7 @@ void SetUpRegular(PlayerData& record) {
 void ShootShops(Album& album) {
   GameDriver game(OfferDay(album));
   game.ReachHome(SetUpRegular);
-  TakeAfter(album, game, 1, "shop_home_buttons");
+  album.TakeAfter(game, 1, "shop_home_buttons");
   TakePopup(album, game, PopupType::PopupStaminaStore, "shop_lives");
   TakePopup(album, game, PopupType::PopupRemoveAds, "shop_remove_ads");
   TakePopup(album, game, PopupType::PopupStarterPack, "shop_starter_pack");
@@ -51,16 +46,16 @@ void ShootShops(Album& album) {
   TakePopup(album, game, PopupType::PopupGetMoreGems, "shop_gems");
   game.TapNamed("gems_5/buy");
   game.ConfirmPurchase();
-  TakeAfter(album, game, 0.5, "shop_gems_bought");
+  album.TakeAfter(game, 0.5, "shop_gems_bought");
 
   TakePopup(album, game, PopupType::PopupGemStore, "shop_bundles");
   game.TapNamed("bundle_trunk/buy");
   game.ConfirmPurchase();
-  TakeAfter(album, game, 0.8, "shop_reward");
+  album.TakeAfter(game, 0.8, "shop_reward");
   game.TapNamed("collect");
   album.TakeSeries(game, "shop_reward_flight", 2, 0.35);
   game.TapNamed("fan_page");
-  TakeAfter(album, game, 0.9, "shop_fan_page_gift");
+  album.TakeAfter(game, 0.9, "shop_fan_page_gift");
 }
 
 void ShootPiggyBank(Album& album) {
@@ -68,12 +63,12 @@ void ShootPiggyBank(Album& album) {
   game.ReachHome(SetUpRegular);
   TakePopup(album, game, PopupType::PopupPiggyBank, "piggy_filling");
   Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupPiggyBankCollect);
-  TakeAfter(album, game, 0.95, "piggy_collect");
+  album.TakeAfter(game, 0.95, "piggy_collect");
   PiggyBankUtility::OnStash(100);
   TakePopup(album, game, PopupType::PopupPiggyBankCollect, "piggy_collect_full");
   TakePopup(album, game, PopupType::PopupPiggyBank, "piggy_on_sale");
   game.TapNamed("main/close");
-  TakeAfter(album, game, 0.8, "piggy_button_on_sale");
+  album.TakeAfter(game, 0.8, "piggy_button_on_sale");
 }
 
 void ShootDailyGifts(Album& album) {
@@ -81,17 +76,17 @@ void ShootDailyGifts(Album& album) {
   game.ReachHome(SetUpRegular);
   TakePopup(album, game, PopupType::PopupDailyBonus, "daily_bonus");
   game.TapNamed("buttons/claim");
-  TakeAfter(album, game, 0.8, "daily_bonus_reward");
+  album.TakeAfter(game, 0.8, "daily_bonus_reward");
   TakePopup(album, game, PopupType::PopupDailyBonus, "daily_bonus_claimed");
 
   TakePopup(album, game, PopupType::PopupFreeGemAds, "daily_free_gems");
   game.TapNamed("main/watch");
   game.WatchAd();
-  TakeAfter(album, game, 0.4, "daily_free_gems_paid");
+  album.TakeAfter(game, 0.4, "daily_free_gems_paid");
 
   TakePopup(album, game, PopupType::PopupSpin, "daily_spin");
   game.TapNamed("ready/spin");
-  TakeAfter(album, game, 3, "daily_spin_turning");
+  album.TakeAfter(game, 3, "daily_spin_turning");
   game.WaitForPopup(PopupType::PopupReward, 20);
   album.Take(game, "daily_spin_reward");
   TakePopup(album, game, PopupType::PopupSpin, "daily_spin_used");
@@ -109,7 +104,7 @@ void ShootQuests(Album& album) {
   today.unboxProgress1 = true;
   TakePopup(album, game, PopupType::PopupDailyQuest, "quests_under_way");
   game.TapNamed("quest4/claim");
-  TakeAfter(album, game, 0.6, "quests_claim");
+  album.TakeAfter(game, 0.6, "quests_claim");
 }
 
 void ShootGeneralPopups(Album& album) {
@@ -122,12 +117,12 @@ void ShootGeneralPopups(Album& album) {
   TakePopup(album, game, PopupType::PopupRequirePlayMatch3, "general_play_reminder");
   TakePopup(album, game, PopupType::PopupSetting, "general_settings_developer");
   game.TapNamed("main/language");
-  TakeAfter(album, game, 0.5, "general_language");
+  album.TakeAfter(game, 0.5, "general_language");
   CloseAll();
   const Ref<PopupLiteTutorial> tutorial = game.OpenPopup(PopupType::PopupLiteTutorial).As<PopupLiteTutorial>();
   for (std::size_t page = 0; page < PopupLiteTutorial::kPageCount; ++page) {
     tutorial->SetData(page);
-    TakeAfter(album, game, 0.1, fmt::format("general_how_to_play_{}", page + 1));
+    album.TakeAfter(game, 0.1, fmt::format("general_how_to_play_{}", page + 1));
   }
 }
 
@@ -137,15 +132,15 @@ void ShootLevelMenus(Album& album) {
   level.Start(9);
   level.OpenPopup(PopupType::PopupSetting);
   level.TapNamed("dials/music");
-  TakeAfter(album, level, 0.3, "menu_settings");
+  album.TakeAfter(level, 0.3, "menu_settings");
   TakePopup(album, level, PopupType::PopupSelectJewel, "menu_skins");
   level.TapNamed("orchard/face/card/unlock");
-  TakeAfter(album, level, 0.3, "menu_skins_bought");
+  album.TakeAfter(level, 0.3, "menu_skins_bought");
   level.OpenPopup(PopupType::PopupPurchaseBooster)
       .As<PopupPurchaseBooster>()
       ->SetData(Match3::BoosterType::Hammer, CustomLocalization::TextOf("hammer_name"),
                 CustomLocalization::TextOf("hammer_guide"), 60, 3, "icons/hammer");
-  TakeAfter(album, level, 0.3, "menu_booster_shop");
+  album.TakeAfter(level, 0.3, "menu_booster_shop");
 }
 
 const ShotGroup kShops("shops", &ShootShops);

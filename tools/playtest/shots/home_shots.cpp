@@ -27,8 +27,7 @@ void ShootFirstVisit(Album& album) {
   game.ReachHomeForTheFirstTime();
   game.Run(3);
   for (int line = 1; HomePlayer::IsTalking(); ++line) {
-    game.Run(5);
-    album.Take(game, fmt::format("home_dialogue_{}", line));
+    album.TakeAfter(game, 5, fmt::format("home_dialogue_{}", line));
     game.Tap(Screen::Size() / 2.0);
     game.Run(0.7);
   }
@@ -47,8 +46,7 @@ void ShootViews(Album& album) {
     record.gemCount = 24;
     record.match3Data.level = 12;
   });
-  game.Run(1);
-  album.Take(game, "home");
+  album.TakeAfter(game, 1, "home");
 
   Require(player.AskPrice("armchair"), "an item's icon");
   album.Take(game, "home_price");
@@ -57,32 +55,26 @@ void ShootViews(Album& album) {
   album.TakeSeries(game, "home_payment", 2, 0.5);
   game.Run(0.6);
   player.Try(1);
-  game.Run(0.5);
-  album.Take(game, "home_picker");
+  album.TakeAfter(game, 0.5, "home_picker");
   player.Try(2);
   player.Apply();
-  game.Run(0.25);
-  album.Take(game, "home_applied");
+  album.TakeAfter(game, 0.25, "home_applied");
   player.SkipDialogue();
 
   Require(game.TapNamed("hud/edit"), "edit mode");
-  game.Run(0.5);
-  album.Take(game, "home_edit");
+  album.TakeAfter(game, 0.5, "home_edit");
   game.TapNamed("edit_window");
-  game.Run(0.5);
-  album.Take(game, "home_edit_picker");
+  album.TakeAfter(game, 0.5, "home_edit_picker");
   game.TapNamed("picker/cancel");
   game.Run(0.5);
   game.TapNamed("edit_mode/done");
 
   Require(game.TapNamed("hud/rooms"), "the room page");
-  game.Run(1.2);
-  album.Take(game, "home_room_page");
+  album.TakeAfter(game, 1.2, "home_room_page");
   game.TapNamed("page2/room");
   game.Run(0.5);
   game.TapNamed("page3/room");
-  game.Run(1.2);
-  album.Take(game, "home_room_page_locked");
+  album.TakeAfter(game, 1.2, "home_room_page_locked");
 }
 
 void ShootCelebration(Album& album) {

@@ -23,42 +23,35 @@ void ShootStart(Album& album) {
   Popup::PopupSystem::Instance().CloseAllPopups();
   game.OpenPopup(PopupType::PopupGameStart);
   game.TapNamed("start_moves");
-  game.Run(1);
-  album.Take(game, "popup_level_start");
+  album.TakeAfter(game, 1, "popup_level_start");
 
   game.Record().match3Data.level = 100000;
   game.Record().match3Data.headStartBoosterCounts = {2, 0, 12};
   game.OpenPopup(PopupType::PopupGameStart);
   game.TapNamed("ButtonPlay");
-  game.Run(1);
-  album.Take(game, "popup_level_coming_soon");
+  album.TakeAfter(game, 1, "popup_level_coming_soon");
 }
 
 void ShootLoss(Album& album) {
   LevelDriver level(album.Options());
   level.Load(LevelWithGoals("N1:2,N5:24,N3:120,N0V:3", 1));
-  level.Run(3.2);
-  album.Take(level, "popup_goal_banner");
+  album.TakeAfter(level, 3.2, "popup_goal_banner");
   level.Settle();
 
   level.OpenPopup(PopupType::PopupGiveup);
-  level.Run(0.8);
-  album.Take(level, "popup_give_up");
+  album.TakeAfter(level, 0.8, "popup_give_up");
   level.TapNamed("close");
 
   level.Play({3, 0}, {2, 0});
-  level.Run(1.5);
-  album.Take(level, "popup_out_of_moves");
+  album.TakeAfter(level, 1.5, "popup_out_of_moves");
   level.TapNamed("PopupGameLose/main/close");
-  level.Run(1.2);
-  album.Take(level, "popup_retry");
+  album.TakeAfter(level, 1.2, "popup_retry");
 
   AppTempData::watch_ads_reward_3moves_limit = 0;
   level.TapNamed("ButtonPlay");
   level.Run(2);
   level.Game().ResultGameLose(GameFailResultReason::MissionFailed);
-  level.Run(1);
-  album.Take(level, "popup_out_of_moves_no_ads");
+  album.TakeAfter(level, 1, "popup_out_of_moves_no_ads");
 }
 
 void ShootWin(Album& album) {
@@ -68,15 +61,12 @@ void ShootWin(Album& album) {
   level.Run(0.6);
   album.TakeSeries(level, "popup_level_complete", 2, 0.75);
   level.WaitForPopup(PopupType::PopupGameWin, 30);
-  level.Run(4);
-  album.Take(level, "popup_win");
+  album.TakeAfter(level, 4, "popup_win");
   level.TapNamed("more_gems");
   level.WatchAd();
-  level.Run(1);
-  album.Take(level, "popup_win_after_ad");
+  album.TakeAfter(level, 1, "popup_win_after_ad");
   level.Tap({10, 10});
-  level.Run(0.7);
-  album.Take(level, "popup_win_payout");
+  album.TakeAfter(level, 0.7, "popup_win_payout");
 }
 
 const ShotGroup kStart("level_start_popup", &ShootStart);

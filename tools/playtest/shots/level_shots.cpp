@@ -22,14 +22,12 @@ void ShootPlay(Album& album) {
                .shuffles = true,
                .row = {.drop_block_prob = "25,0,25,25,25,0"}});
   album.Take(level, "level_start");
-  level.Run(4.4);
-  album.Take(level, "level_hint");
+  album.TakeAfter(level, 4.4, "level_hint");
 
   LevelPlayer player(PlayerKind::Greedy);
   player.TakeTurn(level);
   level.RunUntil([] { return LevelDriver::Game().throwingCollectItemCount > 1; }, 5);
-  level.Run(0.35);
-  album.Take(level, "level_goal_flight");
+  album.TakeAfter(level, 0.35, "level_goal_flight");
 
   while (!LevelDriver::Game().isGameResult && player.TakeTurn(level)) {
   }
@@ -43,14 +41,12 @@ void ShootBanners(Album& album) {
   level.Start({.board = "r g b y\n o p r g\n r r b r\n y o p y", .goals = "N1:30", .moves = 6, .shuffles = true});
   level.Swipe({3, 1}, {2, 1});
   level.RunUntil([] { return LevelDriver::Game().MoveCount() == 5 && LevelDriver::Game().animate > 0; });
-  level.Run(0.45);
-  album.Take(level, "level_five_moves");
+  album.TakeAfter(level, 0.45, "level_five_moves");
 
   // A shuffle that a board without moves would ask for, once the level is under way.
   level.Start({.board = "r g b y r\n b y r g b\n r g b y r\n b y r g b", .goals = "N1:30,N4:12", .shuffles = true});
   level.Game().StartRoutine(level.Game().Shuffle(true));
-  level.Run(0.65);
-  album.Take(level, "level_shuffle");
+  album.TakeAfter(level, 0.65, "level_shuffle");
 }
 
 const ShotGroup kPlay("level_play", &ShootPlay);

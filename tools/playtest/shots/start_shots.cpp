@@ -14,29 +14,24 @@ namespace {
 
 void ShootStart(Album& album) {
   GameDriver game(album.Options());
-  game.Run(0.9);
-  album.Take(game, "start_consent");
+  album.TakeAfter(game, 0.9, "start_consent");
   game.PassConsent();
   game.Restart();
   album.TakeSeries(game, "start_splash", 3, 0.6);
-  game.Run(1.4);
-  album.Take(game, "start_screen");
+  album.TakeAfter(game, 1.4, "start_screen");
 
   game.TapNamed("terms");
-  game.Run(0.4);
-  album.Take(game, "start_terms");
+  album.TakeAfter(game, 0.4, "start_terms");
   game.TapNamed("terms_window/main/accept");
   game.TapNamed("login");
-  game.Run(0.5);
-  album.Take(game, "start_toast");
+  album.TakeAfter(game, 0.5, "start_toast");
   for (const char* notice : {"record_not_saved", "record_damaged"}) {
     PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf(notice));
     album.Take(game, notice);
   }
 
   game.TapNamed("play");
-  game.Run(0.5);
-  album.Take(game, "start_loading");
+  album.TakeAfter(game, 0.5, "start_loading");
 }
 
 void ShootServices(Album& album) {
@@ -44,21 +39,18 @@ void ShootServices(Album& album) {
   game.PassConsent();
   game.Run(3);
   Purchases::Buy({.Name = "pack_starter", .ProductId = "starter", .PriceUSD = 1.99}, {});
-  game.Run(0.4);
-  album.Take(game, "service_store");
+  album.TakeAfter(game, 0.4, "service_store");
   game.CancelPurchase();
 
   AdvertisementManager& ads = *GameHub::Instance().Ads;
   ads.ShowInterstitial({});
-  game.Run(1);
-  album.Take(game, "service_ad_interstitial");
+  album.TakeAfter(game, 1, "service_ad_interstitial");
   game.WatchAd();
   ads.ShowRewardedVideo({});
   album.TakeSeries(game, "service_ad_rewarded", 2, 3);
   game.WatchAd();
   ads.ShowAppOpenAd();
-  game.Run(1);
-  album.Take(game, "service_ad_app_open");
+  album.TakeAfter(game, 1, "service_ad_app_open");
 }
 
 Template PlainPopup(const char* titleKey, Vec2 size) {
@@ -78,8 +70,7 @@ void ShootPopupBackgrounds(Album& album) {
   system.popupTable[PopupType::PopupReward] = PlainPopup("coming_soon", {420, 260});
   game.OpenPopup(PopupType::PopupSetting);
   system.ShowPopup(PopupType::PopupReward, Popup::CurrentPopupBehaviour::KeepShowing);
-  game.Run(0.4);
-  album.Take(game, "background_dark");
+  album.TakeAfter(game, 0.4, "background_dark");
   system.CloseAllPopupsImmediately();
 
   // The game ships with the dark effect; this is how a boot scene would choose the other.

@@ -8,8 +8,7 @@ namespace {
 
 void ShootSteps(Album& album, GameDriver& game, int level) {
   for (int step = 1; WaitForTutorialHint(game); ++step) {
-    game.Run(0.4);
-    album.Take(game, fmt::format("tutorial_{:02}_{}", level, step));
+    album.TakeAfter(game, 0.4, fmt::format("tutorial_{:02}_{}", level, step));
     FollowTutorialStep(game);
   }
 }
@@ -38,19 +37,16 @@ void ShootBoosters(Album& album) {
   level.Start(20);
   for (const auto& [booster, seconds] : {std::pair{"hammer", 0.55}, {"v_rocket", 0.35}, {"bomb", 2.75}}) {
     level.TapNamed(booster);
-    level.Run(0.5);
-    album.Take(level, fmt::format("booster_{}_aimed", booster));
+    album.TakeAfter(level, 0.5, fmt::format("booster_{}_aimed", booster));
     level.Tap(level.CellPoint({4, 4}));
-    level.Run(seconds);
-    album.Take(level, fmt::format("booster_{}_used", booster));
+    album.TakeAfter(level, seconds, fmt::format("booster_{}_used", booster));
     level.Settle();
   }
 
   level.Record().match3Data.ingameBooster = {0, 2, 0, 2, 2};
   level.Start(12);
   level.TapNamed("bomb");
-  level.Run(0.5);
-  album.Take(level, "booster_locked_and_used_up");
+  album.TakeAfter(level, 0.5, "booster_locked_and_used_up");
 }
 
 const ShotGroup kLevels("level_tutorials", &ShootLevelTutorials);
