@@ -59,8 +59,7 @@ Decor::SelectedItemInfoUIView& AddPriceBubble(Entity& canvas) {
   view.nameText = ui::AddText(object, "name", "", ui::LabelStyle(20), {.at = {0, 27}, .size = {162, 28}});
 
   // It only looks like a button: the whole bubble takes the tap.
-  Image& price = ui::AddImage(object, "price", ui::TonedSprite("button", Tone::Green), {{0, -15}, {134, 50}});
-  price.borderScale = 0.8;
+  const Image& price = ui::AddPlate(object, "price", Tone::Green, {{0, -15}, {134, 50}}, 0.8);
   ui::Pulse(price.entity, 0.04);
   view.currencyImage = ui::AddIcon(price.entity, "currency", "icons/coin", {-36, 3}, 32);
   view.costText = ui::AddText(price.entity, "amount", "", ui::TitleStyle(24, Tone::Green), {{18, 3}, {72, 32}});

@@ -36,8 +36,7 @@ Character& AddSpeakerFigure(Entity& parent, Person person) {
 }
 
 Entity& AddNamePlate(Entity& parent, const char* key, double x, Tone tone) {
-  Image& plate = ui::AddImage(parent, key, ui::TonedSprite("button", tone), {{x, 0}, {132, 44}});
-  plate.borderScale = 0.7;
+  const Image& plate = ui::AddPlate(parent, key, tone, {{x, 0}, {132, 44}}, 0.7);
   ui::AddText(plate.entity, "name", ui::Localized(key), ui::TitleStyle(21, tone), {{0, 2}, {110, 30}});
   return plate.entity;
 }

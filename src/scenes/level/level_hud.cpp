@@ -47,14 +47,13 @@ void EnlargeGoal(CollectBlockPlayView& view) {
 }
 
 void AddLevelNumber(Entity& panel, GameProgressInfoView& view) {
-  Image& pill = ui::AddImage(panel, "level", ui::TonedSprite("button", ui::Tone::Coral), FromTop(4, {140, 50}));
-  pill.borderScale = 0.8;
+  const Image& pill = ui::AddPlate(panel, "level", ui::Tone::Coral, FromTop(4, {140, 50}), 0.8);
   view.TextLevel = ui::AddText(pill.entity, "number", "", ui::TitleStyle(22), {{0, 3}, {116, 30}});
 }
 
 void AddMoveCounter(Entity& panel, GameProgressInfoView& view) {
   ui::AddText(panel, "caption", ui::Localized("hud_moves"), ui::CaptionStyle(20), FromTop(52, {kInsetWidth, 26}));
-  Image& tile = ui::AddImage(panel, "moves", ui::TonedSprite("button", ui::Tone::Blue), FromTop(108, {104, 82}));
+  const Image& tile = ui::AddPlate(panel, "moves", ui::Tone::Blue, FromTop(108, {104, 82}));
   view.TextMoveCount = ui::AddText(tile.entity, "count", "", ui::TitleStyle(46, ui::Tone::Blue), {{0, 4}, {84, 56}});
   view.throwingTarget = tile.entity;
 }

@@ -89,6 +89,12 @@ ButtonParts AddRoundButton(Entity& parent, std::string name, Placement placement
   return parts;
 }
 
+Image& AddPlate(Entity& parent, std::string name, Tone tone, const Placement& placement, double borderScale) {
+  Image& plate = AddImage(parent, std::move(name), TonedSprite("button", tone), placement);
+  plate.borderScale = borderScale;
+  return plate;
+}
+
 Button& AddCloseButton(Entity& parent, Vec2 fromCorner) {
   const Placement corner{.at = fromCorner, .size = {kCloseSize, kCloseSize}, .anchor = anchor::kTopRight};
   return *AddPictureButton(parent, "close", corner, "ui/close").button;
