@@ -13,9 +13,9 @@ using enum Property;
 double AngleTo(Side side) { return AngleOf(BoardManager::SideStep(side)); }
 
 // An arrow that keeps crossing the side of the cell that lies at `angle`.
-void AddChevron(Entity& cell, double angle, Color color) {
+void AddChevron(Entity& cell, double angle, Color color, double size = 0.8) {
   Entity& arm = cell.AddChild("way").SetLocalRotation(angle);
-  Entity& chevron = AddPicture(arm, "chevron", "board/chevron", order::kTape, {kCell / 2, 0}, 0.8);
+  Entity& chevron = AddPicture(arm, "chevron", "board/chevron", order::kTape, {kCell / 2, 0}, size);
   chevron.Get<SpriteRenderer>()->color = color;
   Loop(chevron, {{"", X, Ramp(0, 1.2, -4, 4, Ease::Linear)},
                  {"", Alpha, {{0, 0.3}, {0.3, color.a}, {0.9, color.a}, {1.2, 0.3}}}});
@@ -74,7 +74,8 @@ void CellMarkings::MarkDuct(int shape) {
 void CellMarkings::MarkFall(const Slot& slot) {
   const double upstream = AngleTo(slot.GetSideSlotHead());
   if (slot.dropDirection != DropDirection::Down && slot.GetNearSlotDropDown()) {
-    AddChevron(entity, upstream + 180, kWater.WithAlpha(0.7));
+    // Bright and large enough to be seen between the gems: a fall that is not downward surprises.
+    AddChevron(entity, upstream + 180, Lerp(kWater, kWhite, 0.45).WithAlpha(0.95), 1.05);
   }
   const Ref<SlotTeleport> portal = entity.Get<SlotTeleport>();
   if (!portal) return;
