@@ -1,3 +1,4 @@
+#include "core/text/custom_localization.h"
 #include "decor/home_fixture.h"
 #include "engine/draw/sprite_renderer.h"
 
@@ -138,6 +139,16 @@ TEST_F(Buying, AnAdVariantNeedsTheWholeAd) {
 
   ASSERT_TRUE(player.Apply() && game.WatchAd());
   EXPECT_THAT(StoredItems().back(), testing::FieldsAre("floor", 2, 0b111));
+}
+
+TEST_F(Buying, AnAdVariantWithNoAdLoadedSaysSoAndKeepsThePickerOpen) {
+  game.Faults().noAdFill = true;
+  Arrive(1);
+  ASSERT_TRUE(player.Pay("floor") && player.Try(2) && player.Apply());
+  EXPECT_EQ(GameDriver::ToastText(), CustomLocalization::TextOf("ad_not_ready"));
+  EXPECT_FALSE(GameDriver::IsAdShowing());
+  EXPECT_TRUE(HomePlayer::IsPickerOpen());
+  EXPECT_FALSE(Data("floor").unlocked);
 }
 
 TEST_F(Buying, ALateRewardPaysForTheVariantThatItWasWatchedFor) {

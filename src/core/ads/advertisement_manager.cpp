@@ -5,6 +5,8 @@
 #include "core/analytics/analytics.h"
 #include "core/boot/remote_config.h"
 #include "core/player/player_data.h"
+#include "core/popup/popup_lite_message.h"
+#include "core/text/custom_localization.h"
 #include "core/util/utils.h"
 #include "services/services.h"
 
@@ -134,6 +136,7 @@ bool AdvertisementManager::IsRewardedVideoAvailable() const { return rewardedAd 
 void AdvertisementManager::ShowRewardedVideo(Action<> sucessEvent, Action<> failEvent, Action<> unpaidEvent) {
   if (reward != Reward::None) return;
   if (!IsRewardedVideoAvailable()) {
+    TellNoRewardedVideo();
     failEvent();
     return Analytics::LogEvent("Rewarded_not_available");
   }
@@ -141,6 +144,10 @@ void AdvertisementManager::ShowRewardedVideo(Action<> sucessEvent, Action<> fail
   injectSucessfulRewardEvent = std::move(sucessEvent);
   rewardUnpaidEvent = std::move(unpaidEvent);
   rewardedAd->Show();
+}
+
+void AdvertisementManager::TellNoRewardedVideo() {
+  PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("ad_not_ready"));
 }
 
 void AdvertisementManager::InitRewardedAd() {

@@ -33,9 +33,12 @@ class AdvertisementManager : public Component {
   bool IsRewardedVideoAvailable() const;
   /// A rewarded ad is showing, or its reward is about to be paid.
   bool IsRewardUnsettled() const { return reward != Reward::None; }
-  /// `sucessEvent` runs 0.2 s after the reward was earned, `failEvent` at once when no ad is loaded. When the ad is
-  /// closed early or fails to show, only `unpaidEvent` runs. Nothing runs while an earlier ad is still unsettled.
+  /// `sucessEvent` runs 0.2 s after the reward was earned, `failEvent` at once when no ad is loaded (the player is
+  /// told so by a toast). When the ad is closed early or fails to show, only `unpaidEvent` runs. Nothing runs while an
+  /// earlier ad is still unsettled.
   void ShowRewardedVideo(Action<> sucessEvent, Action<> failEvent = {}, Action<> unpaidEvent = {});
+  /// The toast for an ad button pressed before an ad has loaded, so that the press does not look lost.
+  static void TellNoRewardedVideo();
 
   /// An app-open ad is loaded and still fresh.
   bool IsAdAvailable() const;

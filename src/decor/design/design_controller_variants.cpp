@@ -93,7 +93,7 @@ void DesignController::ApplyItemVariantValidate(const Action<>& response) {
 // the player has turned to since.
 void DesignController::PayVariantWithAd(const Action<>& response) {
   AdvertisementManager& ads = *GameHub::Instance().Ads;
-  if (!ads.IsRewardedVideoAvailable()) return;
+  if (!ads.IsRewardedVideoAvailable()) return AdvertisementManager::TellNoRewardedVideo();
   const auto reward = [this, response, item = selectedItem, index = selectedItem->primaryData->variantIndex] {
     DesignItemData& data = *item->primaryData;
     data.UnlockVariant(index);

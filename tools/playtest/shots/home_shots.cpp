@@ -56,6 +56,14 @@ void ShootViews(Album& album) {
   game.Run(0.6);
   player.Try(1);
   album.TakeAfter(game, 0.5, "home_picker");
+  // The ad that was loaded is spent and no other comes, so the ad variant's button has to say why nothing happens.
+  GameDriver::Faults().noAdFill = true;
+  player.Apply();
+  game.CloseAdEarly();
+  game.Run(0.5);
+  player.Apply();
+  album.TakeAfter(game, 0.4, "home_picker_no_ad");
+  GameDriver::Faults().noAdFill = false;
   player.Try(2);
   player.Apply();
   album.TakeAfter(game, 0.25, "home_applied");
