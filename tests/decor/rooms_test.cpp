@@ -64,6 +64,9 @@ TEST_F(Rooms, EditModeRestylesBoughtItemsAndExplainsTheOthers) {
   Arrive(3);
   ASSERT_TRUE(game.TapNamed("hud/edit"));
   game.Run(0.4);
+  // The bar hangs from the screen's top edge, and slides up past it to hide.
+  const auto balanceInSight = [] { return Driver::FindNamed("hud/currency").at(0)->AnchoredPosition().y < 0; };
+  EXPECT_TRUE(balanceInSight()) << "restyling costs gems";
   ASSERT_TRUE(game.TapNamed("edit_rug"));
   EXPECT_EQ(GameDriver::ToastText(), "Continue to decorate the room to unlock Rug");
 
@@ -73,12 +76,25 @@ TEST_F(Rooms, EditModeRestylesBoughtItemsAndExplainsTheOthers) {
   EXPECT_EQ(StoredItems().at(2).variantIndex, 1);
   InterruptWithPopup();
   EXPECT_FALSE(HomePlayer::IsHudShown());
+  EXPECT_TRUE(balanceInSight());
   EXPECT_THAT(HomePlayer::OfferedIds(), IsEmpty());
 
   ASSERT_TRUE(game.TapNamed("edit_mode/done"));
   game.Run(0.4);
   EXPECT_TRUE(HomePlayer::IsHudShown());
   EXPECT_THAT(HomePlayer::OfferedIds(), SizeIs(4));
+}
+
+TEST_F(Rooms, ThePickerLeavesATallItemInSight) {
+  Arrive(4);
+  ASSERT_TRUE(game.TapNamed("items/window"));
+  game.Run(0.5);
+  ASSERT_TRUE(HomePlayer::IsPickerOpen());
+  const Rect picker = Driver::FindNamed("picker").at(0)->WorldRect();
+  const Rect window = HomePlayer::Item("window").WorldBoundsOfAllLooks().value();
+  const bool apart = picker.max.y < window.min.y || picker.min.y > window.max.y || picker.max.x < window.min.x ||
+                     picker.min.x > window.max.x;
+  EXPECT_TRUE(apart) << "the window reaches down to " << window.min.y << ", the picker up to " << picker.max.y;
 }
 
 TEST_F(Rooms, TheRoomPageOffersOnlyOpenRooms) {

@@ -50,7 +50,8 @@ void DesignController::ShowItemVariant() {
     for (const auto& part : item.subVisuals) part.collectionOfVariant.at(index).sprite.Preload();
   }
   data.variantBeforePreview = selectedItemVariantIndex;
-  variantSelectView->Setup(item.primaryData, choices, item.GetIcon().Position(), item.IsUnlocked());
+  variantSelectView->Setup(item.primaryData, choices, {item.GetIcon().Position(), item.WorldBoundsOfAllLooks()},
+                           item.IsUnlocked());
   ExecuteUtility::ExecuteNextFrame(
       this, [this, index = std::max(data.variantIndex, 0)] { variantSelectView->SelectVariant(index); });
   item.SetVisualActive(true);

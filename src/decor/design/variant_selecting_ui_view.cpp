@@ -10,6 +10,13 @@
 #include "engine/ui/image.h"
 
 namespace Decor {
+namespace {
+
+constexpr double kScreenMargin = 5;
+constexpr double kGapToItem = 6;
+constexpr double kCurrencyBarHeight = 48;  ///< It stays in sight above the picker.
+
+}  // namespace
 
 void VariantSelectingUIView::Awake() {
   for (int index = 0; index < std::ssize(elements); ++index) {
@@ -22,9 +29,9 @@ void VariantSelectingUIView::Awake() {
 }
 
 void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices,
-                                   Vec2 position, bool isBought) {
+                                   Spot spot, bool isBought) {
   itemData = std::move(data);
-  iconPosition = position;
+  itemSpot = spot;
   for (std::size_t index = 0; index < elements.size(); ++index) {
     elements[index]->entity.SetActive(index < choices.size());
     if (index < choices.size()) elements[index]->Setup(choices[index].picture, choices[index].cost);
@@ -34,10 +41,33 @@ void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, c
 }
 
 void VariantSelectingUIView::Place() {
-  constexpr double kMargin = 5;
-  const Vec2 wanted = entity.SetPosition(BesideIcon(iconPosition, 15)).LocalPosition();
+  const Vec2 wanted = entity.SetPosition(BesideIcon(itemSpot.icon, 15)).LocalPosition();
   const double limit = (UIUtility::GetCanvasSize().x - entity.Size().x) / 2;
-  if (std::abs(wanted.x) > limit) entity.SetLocalPosition({std::copysign(limit - kMargin, wanted.x), wanted.y});
+  const double x = std::abs(wanted.x) > limit ? std::copysign(limit - kScreenMargin, wanted.x) : wanted.x;
+  entity.SetLocalPosition({x, HeightClearOfItem(x, wanted.y)});
+}
+
+// A tall item reaches well below its icon, and the picker would hide the very thing that it restyles. It moves below
+// the item, or above it, whichever the screen has room for first; an item too big for either keeps it by the icon.
+double VariantSelectingUIView::HeightClearOfItem(double x, double y) const {
+  if (!itemSpot.looks || !entity.Parent()) return y;
+  const Affine& toCanvas = entity.Parent()->ToWorld();
+  const Vec2 corner0 = toCanvas.ApplyInverse(itemSpot.looks->min);
+  const Vec2 corner1 = toCanvas.ApplyInverse(itemSpot.looks->max);
+  const Rect item{glm::min(corner0, corner1), glm::max(corner0, corner1)};
+  const Vec2 half = entity.Size() / 2.0;
+  if (x - half.x >= item.max.x || x + half.x <= item.min.x) return y;
+  if (y - half.y >= item.max.y || y + half.y <= item.min.y) return y;
+
+  const double canvasHalfHeight = UIUtility::GetCanvasSize().y / 2;
+  const double lowest = -canvasHalfHeight + kScreenMargin + half.y;
+  const double highest = canvasHalfHeight - kCurrencyBarHeight - half.y;
+  const double below = item.min.y - kGapToItem - half.y;
+  const double above = item.max.y + kGapToItem + half.y;
+  const bool belowFits = below >= lowest;
+  const bool aboveFits = above <= highest;
+  if (itemSpot.icon.y > 0 ? belowFits : belowFits && !aboveFits) return below;
+  return aboveFits ? above : y;
 }
 
 void VariantSelectingUIView::Show(Action<> onComplete) {

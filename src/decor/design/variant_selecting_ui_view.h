@@ -21,9 +21,15 @@ class VariantSelectingUIView : public Component {
     std::optional<Currency> cost;
   };
 
-  /// `position` is that of the item's icon, in the world. A press beside the picker closes it only for a bought item.
-  void Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices, Vec2 position,
-             bool isBought);
+  /// Where the item stands, in the world.
+  struct Spot {
+    Vec2 icon;
+    std::optional<Rect> looks;  ///< What any of its looks may cover.
+  };
+
+  /// The picker opens beside the icon, off the item where the screen leaves room. A press beside the picker closes it
+  /// only for a bought item.
+  void Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices, Spot spot, bool isBought);
   void Show(Action<> onComplete = {});
   /// Does nothing while the picker grows or shrinks.
   void Hide(bool animation, Action<> onComplete = {});
@@ -53,12 +59,13 @@ class VariantSelectingUIView : public Component {
 
  private:
   void Place();
+  double HeightClearOfItem(double x, double y) const;
   void Apply();
   void Exit();
   Sprite ApplySpriteFor(int index) const;
 
   std::shared_ptr<const DesignItemData> itemData;
-  Vec2 iconPosition;
+  Spot itemSpot;
   bool canExit = true;
   bool isClosing = false;
   bool predicateResult = false;

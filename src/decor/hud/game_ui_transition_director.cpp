@@ -40,7 +40,8 @@ void GameUITransitionDirector::React(UITransitionEventId id) {
       variantSelectView->Hide(true);
       break;
     case ShowEdit:
-      HideHudAndIcons(true);
+      // Restyling costs gems, so the balance stays in sight.
+      HideHudAndIcons(false);
       editRoomView->Show();
       break;
     case HideEdit:
@@ -90,7 +91,7 @@ void GameUITransitionDirector::ForceCloseAllView(bool flag) {
     directView->Hide(true);
   } else if (IsRoomInCharge() && !bubble.IsOpen() && !bubble.IsPaying()) {
     directView->Show();
-  } else if (!IsFullViewOpen()) {
+  } else if (!IsFullViewOpen() || editRoomView->IsOpen()) {
     directView->ShowCurrencyPanel();
   }
 }

@@ -62,6 +62,23 @@ Sprite DesignItemView::GetThumbnail(int index) const {
   return index < std::ssize(thumbnails) ? thumbnails[index] : subVisuals.front().collectionOfVariant.at(index).sprite;
 }
 
+std::optional<Rect> DesignItemView::WorldBoundsOfAllLooks() const {
+  std::optional<Rect> box;
+  const auto add = [&box](const Affine& toWorld, const Variant& look) {
+    if (!look.sprite) return;
+    const Rect bounds = toWorld.Apply(look.sprite.SolidBounds());
+    box = box ? Rect{glm::min(box->min, bounds.min), glm::max(box->max, bounds.max)} : bounds;
+  };
+  // A part stands at its look's offset and holds its renderer back by as much, so the part's parent places every
+  // look alike; only an effect that is moving the part would put it elsewhere.
+  for (std::size_t part = 0; part < subVisualSpriteRenderers.size() && part < subVisuals.size(); ++part) {
+    const Affine& toWorld = PartOf(*subVisualSpriteRenderers[part]).Parent()->ToWorld();
+    add(toWorld, subVisuals[part].defaultVariant);
+    for (const Variant& look : subVisuals[part].collectionOfVariant) add(toWorld, look);
+  }
+  return box;
+}
+
 void DesignItemView::GenerateAllVariants() const {
   const auto add = [this](Sprite sprite) {
     if (sprite) entity.AddChild(sprite.Name()).Add<SpriteRenderer>(sprite);

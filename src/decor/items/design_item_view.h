@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class DesignItemView : public Component {
   static Entity& PartOf(const SpriteRenderer& renderer);
   /// What the picker shows for a variant.
   Sprite GetThumbnail(int index) const;
+  /// The box in the world that any of the item's looks may cover, so that a view can keep clear of it. Empty for an
+  /// item without pictures.
+  std::optional<Rect> WorldBoundsOfAllLooks() const;
   /// For authors: adds a child for every picture of every part.
   void GenerateAllVariants() const;
 

@@ -58,6 +58,25 @@ bool Sprite::OutlineContains(Vec2 point) const {
   return outline.solid[(pixel.y * outline.size.x) + pixel.x];
 }
 
+Rect Sprite::SolidBounds() const {
+  const Rect bounds = Bounds();
+  if (index < 0) return bounds;
+  const Outline& outline = OutlineOf(index);
+  glm::ivec2 first = outline.size;
+  glm::ivec2 last{-1};
+  for (int row = 0; row < outline.size.y; ++row) {
+    for (int column = 0; column < outline.size.x; ++column) {
+      if (!outline.solid[(row * outline.size.x) + column]) continue;
+      first = glm::min(first, glm::ivec2{column, row});
+      last = glm::max(last, glm::ivec2{column, row});
+    }
+  }
+  if (last.x < 0) return bounds;
+  const Vec2 pixel = bounds.Size() / Vec2(outline.size);
+  return {{bounds.min.x + (first.x * pixel.x), bounds.max.y - ((last.y + 1) * pixel.y)},
+          {bounds.min.x + ((last.x + 1) * pixel.x), bounds.max.y - (first.y * pixel.y)}};
+}
+
 void Sprite::Preload() const {
   if (index >= 0 && Graphics::Current() != nullptr) Graphics::Current()->pictures.Preload(index);
 }

@@ -30,6 +30,8 @@ class Sprite {
   Rect Bounds() const;
   /// Whether a point, measured from the pivot, lies on what is drawn.
   bool OutlineContains(Vec2 point) const;
+  /// The part of `Bounds` that holds what is drawn, shadows and glows left out. Reads the pixels the first time.
+  Rect SolidBounds() const;
 
   /// Asks for the pixels to be loaded ahead of their first use.
   void Preload() const;
