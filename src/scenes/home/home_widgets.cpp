@@ -13,7 +13,9 @@ namespace {
 constexpr Vec2 kBarSize{500, 60};
 constexpr double kPillHeight = 36;
 constexpr Vec2 kFeatureSize{80, 84};
-constexpr Placement kCaption{{0, -31}, {92, 21}};
+constexpr Vec2 kCaptionSize{100, 21};
+/// A caption is wider than its button, and leans away from the screen's edge so as to stay on it.
+constexpr double kCaptionInward = 3;
 
 /// A pill that is one button, with its icon on a point measured from the bar's top left corner.
 ui::Indicator AddBalance(CurrencyUIView& bar, const char* name, Sprite icon, Vec2 iconAt, double width,
@@ -56,14 +58,16 @@ void AddEmblem(Entity& face, Sprite picture) {
   ui::AddIcon(face, "picture", picture, {0, 10}, 72);
 }
 
-Text& AddCaption(Entity& face, const ui::Words& words) {
-  Image& plate = ui::AddCapsule(face, "caption", "ui/pill_dark", kCaption);
+/// Under a button of the column in `corner`.
+Text& AddCaption(Entity& face, Vec2 corner, const ui::Words& words) {
+  const double inward = corner.x < 0.5 ? kCaptionInward : -kCaptionInward;
+  Image& plate = ui::AddCapsule(face, "caption", "ui/pill_dark", {{inward, -31}, kCaptionSize});
   return ui::AddText(plate.entity, "text", words, {.size = 13, .fill = ui::kCream},
-                     {.size = kCaption.size - Vec2{10, 0}});
+                     {.size = kCaptionSize + Vec2{-6, 2}});
 }
 
-CountdownLabel& AddCaptionCountdown(Entity& face, CountdownLabel::Format format) {
-  return AddCaption(face, "").entity.Add<CountdownLabel>(format);
+CountdownLabel& AddCaptionCountdown(Entity& face, Vec2 corner, CountdownLabel::Format format) {
+  return AddCaption(face, corner, "").entity.Add<CountdownLabel>(format);
 }
 
 Entity& AddNotice(Entity& face) {
@@ -77,7 +81,7 @@ template <class T>
 T& AddFeature(Entity& hud, const char* name, const Placement& placement, Sprite picture, const char* captionKey) {
   const ui::ButtonParts parts = ui::AddBareButton(hud, name, placement);
   AddEmblem(*parts.face, picture);
-  AddCaption(*parts.face, ui::Localized(captionKey));
+  AddCaption(*parts.face, placement.anchor, ui::Localized(captionKey));
   return parts.button->entity.Add<T>();
 }
 
@@ -86,7 +90,7 @@ Entity& AddPackButton(Entity& hud, const char* name, int row, const ShopProduct&
   const ui::ButtonParts parts = ui::AddBareButton(hud, name, InColumn(anchor::kTopLeft, row));
   ui::AddRays(*parts.face, {0, 8}, 116);
   AddEmblem(*parts.face, pack.picture);
-  parts.button->entity.Add<T>().timeText = AddCaptionCountdown(*parts.face, format);
+  parts.button->entity.Add<T>().timeText = AddCaptionCountdown(*parts.face, anchor::kTopLeft, format);
   return parts.button->entity;
 }
 
@@ -95,12 +99,12 @@ Entity& AddPiggyButton(Entity& hud) {
   auto& piggy = parts.button->entity.Add<PiggyBankButton>();
   piggy.normalButton = parts.face->AddChild("filling");
   AddEmblem(*piggy.normalButton, "icons/piggy");
-  piggy.gemText = AddCaption(*piggy.normalButton, "");
+  piggy.gemText = AddCaption(*piggy.normalButton, anchor::kTopRight, "");
   ui::AddIcon(piggy.gemText->entity, "gem", "icons/gem", {-30, 0}, 24);
   piggy.fullButton = parts.face->AddChild("full");
   ui::AddRays(*piggy.fullButton, {0, 8}, 116);
   AddEmblem(*piggy.fullButton, "icons/piggy_full");
-  piggy.timeText = AddCaptionCountdown(*piggy.fullButton, CountdownLabel::Format::HourMinuteSecond);
+  piggy.timeText = AddCaptionCountdown(*piggy.fullButton, anchor::kTopRight, CountdownLabel::Format::HourMinuteSecond);
   piggy.valueText = ui::AddText(*parts.face, "values", "", ui::OutlinedStyle(12), {{-8, 40}, {104, 18}});
   piggy.valueText->entity.SetActive(App::IsDeveloper());
   return piggy.entity;
