@@ -1,20 +1,11 @@
-#include "core/text/localization_text.h"
 #include "meta/general/popup_select_jewel.h"
-#include "meta/general/small_popups.h"
 #include "meta/shop/jewel_unlock_view.h"
 #include "meta/shop/shop_catalog.h"
+#include "scenes/level/templates/kit/style.h"
 #include "scenes/popups/meta_popups.h"
 #include "scenes/popups/popup_parts.h"
 
 namespace {
-
-constexpr std::array kColours{"red", "orange", "yellow", "green", "blue", "purple"};
-constexpr double kCell = 68;
-
-/// What each page of the short tutorial shows beside three red gems.
-constexpr std::array<const char*, PopupLiteTutorial::kPageCount> kPageSubjects{
-    "icons/star",  "goals/lock",      "goals/crate",  "goals/tile",
-    "goals/paint", "goals/blueprint", "goals/trowel", "goals/wrench"};
 
 JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin& skin, int index, Vec2 at) {
   const ui::ButtonParts tile = ui::AddBareButton(main, skin.id, {at, {226, 256}});
@@ -22,9 +13,9 @@ JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin&
   Entity& card = ui::AddCard(*tile.face, "card", {.stretch = {1, 1}}).entity;
   ui::AddText(card, "name", ui::Localized(skin.name), ui::LabelStyle(22), {{0, 100}, {196, 30}});
   Entity& board = ui::AddImage(card, "board", "ui/inset_dark", {{0, 10}, {200, 140}}).entity;
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    ui::AddIcon(board, kColours[i], fmt::format("board/{}/{}", skin.id, kColours[i]),
-                GridCell(i, kColours.size(), 3, {62, 62}), 56);
+  for (const looks::Hue& hue : looks::kHues) {
+    ui::AddIcon(board, std::string(hue.name), hue.In(skin.id),
+                GridCell(static_cast<std::size_t>(hue.id), looks::kHues.size(), 3, {62, 62}), 56);
   }
 
   auto& view = tile.button->entity.Add<JewelUnlockView>();
@@ -38,14 +29,6 @@ JewelUnlockView& AddSkin(PopupSelectJewel& popup, Entity& main, const JewelSkin&
   view.gemCostText = unlock.price;
   view.unlockButton = ui::OnTap(unlock.button, view, &JewelUnlockView::UnlockButtonPressed);
   return view;
-}
-
-Entity& AddTutorialPage(Entity& board, std::size_t page) {
-  Entity& group = board.AddChild(fmt::format("page{}", page + 1));
-  for (int i = 0; i < 3; ++i) ui::AddIcon(group, "gem", "board/jp/red", {-170 + i * kCell, 0}, 62);
-  ui::AddIcon(group, "arrow", "icons/arrow_right", {48, 0}, 44);
-  AddShowpiece(group, kPageSubjects.at(page), {146, 0}, 88);
-  return group;
 }
 
 }  // namespace
@@ -65,18 +48,4 @@ void BuildJewelPopup(Entity& root) {
   ui::OnTap(ui::AddButton(main, "select", {{0, -172}, {240, 64}}, {.label = ui::Localized("skins_select")}).button,
             popup, &PopupSelectJewel::SelectButtonPress);
   AddGemCounter(root);
-}
-
-void BuildLiteTutorialPopup(Entity& root) {
-  auto& popup = root.Add<PopupLiteTutorial>();
-  Entity& main =
-      AddFrame(popup, {.title = ui::Localized("how_to_play"), .size = {560, 340}, .tone = ui::Tone::Blue}).main;
-  Entity& board = ui::AddImage(main, "board", "ui/inset_dark", {{0, 34}, {470, 150}}).entity;
-  for (std::size_t page = 0; page < PopupLiteTutorial::kPageCount; ++page) {
-    popup.ObjTutorailGroups.at(page) = AddTutorialPage(board, page);
-    popup.ObjTutorailGroups.at(page)->SetActive(page == 0);
-  }
-  popup.TextTutorialDesc =
-      ui::AddText(main, "rule", ui::Localized("how_to_play_1"), ui::BodyStyle(), {{0, -94}, {470, 84}})
-          .entity.Get<LocalizationText>();
 }
