@@ -1,5 +1,7 @@
 #include "scenes/boot/house_ad.h"
 
+#include <array>
+
 #include "core/text/localization_text.h"
 #include "scenes/boot/sheet.h"
 #include "scenes/ui/kit.h"
@@ -22,20 +24,36 @@ constexpr Campaign kCampaigns[] = {
     {"house_ad_daily", "icons/calendar", ui::Person::Maya, Rgb(0xf7a060), Rgb(0xb8405c)},
 };
 
-constexpr double SecondsOf(AdKind kind) { return kind == AdKind::Rewarded ? 5 : kind == AdKind::Interstitial ? 3 : 2; }
+/// How long an ad of a kind counts down, and what its status line says meanwhile and then. Only a rewarded one can be
+/// closed before the end, and then pays nothing.
+struct Showing {
+  double seconds;
+  const char* countdownKey;
+  const char* doneKey;
+  bool closesEarly = false;
+};
+
+/// In the order of `AdKind`.
+constexpr std::array<Showing, 3> kShowings{{
+    {3, "house_ad_close_in", "house_ad_done"},
+    {5, "house_ad_reward_in", "house_ad_rewarded", true},
+    {2, "house_ad_close_in", "house_ad_done"},
+}};
+
+const Showing& ShowingOf(AdKind kind) { return kShowings.at(static_cast<std::size_t>(kind)); }
 
 class HouseAd : public Sheet {
  public:
   using Sheet::Sheet;
 
   void Update() override {
+    const Showing& showing = ShowingOf(kind);
     left = std::max(left - Time::UnscaledDelta(), 0.0);
-    progress->fillAmount = 1 - left / SecondsOf(kind);
+    progress->fillAmount = 1 - left / showing.seconds;
     if (left > 0) {
-      const char* key = kind == AdKind::Rewarded ? "house_ad_reward_in" : "house_ad_close_in";
-      return status->ApplyTextWithKey(key, std::to_string(static_cast<int>(std::ceil(left))));
+      return status->ApplyTextWithKey(showing.countdownKey, std::to_string(static_cast<int>(std::ceil(left))));
     }
-    status->ApplyTextWithKey(kind == AdKind::Rewarded ? "house_ad_rewarded" : "house_ad_done");
+    status->ApplyTextWithKey(showing.doneKey);
     close->SetActive(true);
     proceed->SetActive(true);
     progress->entity.Parent()->SetActive(false);
@@ -75,7 +93,7 @@ void BuildHouseAd(Entity& root, services::local::Answer answer, AdKind kind, int
   Entity& poster = AddPoster(root, kCampaigns[number % std::ssize(kCampaigns)]);
   auto& ad = root.Add<HouseAd>(poster, std::move(answer));
   ad.kind = kind;
-  ad.left = SecondsOf(kind);
+  ad.left = ShowingOf(kind).seconds;
 
   Entity& mark =
       ui::AddImage(root, "mark", "ui/pill_dark", {.at = {80, -36}, .size = {120, 30}, .anchor = anchor::kTopLeft})
@@ -97,5 +115,5 @@ void BuildHouseAd(Entity& root, services::local::Answer answer, AdKind kind, int
   Button& close = ui::AddCloseButton(root, {-40, -38});
   close.onClick.Add(ad, [&ad] { ad.End(ad.left == 0); });
   ad.close = close.entity;
-  ad.close->SetActive(kind == AdKind::Rewarded);
+  ad.close->SetActive(ShowingOf(kind).closesEarly);
 }

@@ -39,18 +39,19 @@ TermsWindow& AddTermsWindow(Entity& screen) {
   return terms;
 }
 
-Button& AddCornerButton(Entity& screen, const char* name, int place, Sprite icon) {
-  const Placement placement{.at = {-40 - 62.0 * place, -40}, .size = {54, 54}, .anchor = anchor::kTopRight};
-  return *ui::AddRoundButton(screen, name, placement, Tone::Blue, icon).button;
+/// The `place`th round button from a top corner inwards.
+Button& AddCornerButton(Entity& screen, const char* name, Vec2 corner, int place, Tone tone, Sprite icon) {
+  const double inwards = corner == anchor::kTopLeft ? 1 : -1;
+  const Placement placement{.at = {inwards * (40 + 62.0 * place), -40}, .size = {54, 54}, .anchor = corner};
+  return *ui::AddRoundButton(screen, name, placement, tone, icon).button;
 }
 
 void AddDeveloperButtons(Entity& screen) {
-  const auto add = [&](const char* name, double x, Sprite icon, void (*action)()) {
-    const Placement placement{.at = {x, -40}, .size = {54, 54}, .anchor = anchor::kTopLeft};
-    ui::AddRoundButton(screen, name, placement, Tone::Purple, icon).button->onClick.Add(kNoOwner, action);
+  const auto add = [&](const char* name, int place, Sprite icon, void (*action)()) {
+    AddCornerButton(screen, name, anchor::kTopLeft, place, Tone::Purple, icon).onClick.Add(kNoOwner, action);
   };
-  add("hack_coin", 40, "icons/coin", GameStartController::HackCoin);
-  add("hack_gem", 102, "icons/gem", GameStartController::HackGem);
+  add("hack_coin", 0, "icons/coin", GameStartController::HackCoin);
+  add("hack_gem", 1, "icons/gem", GameStartController::HackGem);
   AddDeveloperSceneButtons(screen);
 }
 
@@ -78,9 +79,12 @@ void BuildStartScreen(Entity& root) {
   ui::OnTap(ui::AddButton(pulse, "play", {.size = {240, 76}}, {.label = ui::Localized("start_play")}).button,
             controller, &GameStartController::Play);
 
-  AddCornerButton(screen, "help", 0, "icons/help").onClick.Add(kNoOwner, GameStartController::OpenPolicy);
-  Button& termsButton = AddCornerButton(screen, "terms", 1, "icons/document");
-  AddCornerButton(screen, "login", 2, "icons/person").onClick.Add(kNoOwner, GameStartController::LoginFb);
+  const auto addRight = [&](const char* name, int place, Sprite icon) -> Button& {
+    return AddCornerButton(screen, name, anchor::kTopRight, place, Tone::Blue, icon);
+  };
+  addRight("help", 0, "icons/help").onClick.Add(kNoOwner, GameStartController::OpenPolicy);
+  Button& termsButton = addRight("terms", 1, "icons/document");
+  addRight("login", 2, "icons/person").onClick.Add(kNoOwner, GameStartController::LoginFb);
   if (App::IsDeveloper()) AddDeveloperButtons(screen);
 
   TermsWindow& terms = AddTermsWindow(screen);
