@@ -23,6 +23,7 @@ struct Arguments {
 void Play(const Arguments& arguments) {
   const Vec2 size = ParseWindowSize(arguments.size);
   Resources::Folder();  // Fails before a window opens when the assets are missing.
+  DecodeFirstScreen(size);
   Display display({.title = "Gemstead",
                    .width = static_cast<int>(size.x),
                    .height = static_cast<int>(size.y),

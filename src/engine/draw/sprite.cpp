@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/picture_index.h"
 
 namespace engine {
@@ -79,6 +80,10 @@ Rect Sprite::SolidBounds() const {
 
 void Sprite::Preload() const {
   if (index >= 0 && Graphics::Current() != nullptr) Graphics::Current()->pictures.Preload(index);
+}
+
+void Sprite::DecodeAhead(Vec2 screenPixels) const {
+  if (index >= 0) PictureDecoder::Shared().Start(index, PictureStore::IsDense(glm::ivec2(screenPixels)));
 }
 
 void Sprite::PreloadAll(std::string_view prefix) {

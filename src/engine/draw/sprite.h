@@ -37,6 +37,8 @@ class Sprite {
   void Preload() const;
   /// The same for every picture whose name begins with `prefix`, such as "characters/maya/".
   static void PreloadAll(std::string_view prefix);
+  /// Starts decoding the pixels on another thread for a screen of that many pixels, even before there is a window.
+  void DecodeAhead(Vec2 screenPixels) const;
 
   /// Its place in the picture index; -1 for no picture.
   int Index() const { return index; }

@@ -1,10 +1,12 @@
 #include "engine/render/picture_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
 #include "engine/base/first_use.h"
 #include "engine/base/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/picture_index.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ namespace {
 constexpr glm::ivec2 kLargestSingleDensityScreen{1440, 810};
 constexpr std::size_t kSingleDensityBudgetBytes = 48U << 20U;
 constexpr std::chrono::milliseconds kPreloadTimePerFrame{2};
+constexpr std::size_t kMostDecoding = 3;
 
 }  // namespace
 
@@ -24,10 +27,11 @@ PictureStore::Entry& PictureStore::EntryOf(int index) {
 
 std::optional<TextureView> PictureStore::Get(int index) {
   Entry& entry = EntryOf(index);
-  if (entry.region.page.expired() && !entry.unreadable) {
+  if (!IsLoaded(index)) {
     Guarded("drawing", [&] {
       const FirstUses::Timer timer("picture {}", PictureIndex::Shipped()[index].name);
-      const Bitmap bitmap = PictureIndex::Shipped()[index].Load(doubleDensity);
+      std::optional<Bitmap> decoded = PictureDecoder::Shared().Take(index, doubleDensity);
+      const Bitmap bitmap = decoded ? std::move(*decoded) : PictureIndex::Shipped()[index].Load(doubleDensity);
       entry.opaque = bitmap.IsOpaque();
       entry.region = atlas.Add(bitmap);
     });
@@ -35,6 +39,11 @@ std::optional<TextureView> PictureStore::Get(int index) {
   }
   if (entry.unreadable) return std::nullopt;
   return TextureView{atlas.Use(entry.region), entry.region.uvMin, entry.region.uvMax, entry.opaque};
+}
+
+bool PictureStore::IsLoaded(int index) {
+  const Entry& entry = EntryOf(index);
+  return !entry.region.page.expired() || entry.unreadable;
 }
 
 void PictureStore::Preload(int index) {
@@ -52,16 +61,28 @@ bool PictureStore::MakeSpare() { return atlas.MakeSpare(BudgetBytes()); }
 
 std::size_t PictureStore::BudgetBytes() const { return kSingleDensityBudgetBytes * (doubleDensity ? 4 : 1); }
 
+bool PictureStore::IsDense(glm::ivec2 screenSize) {
+  return screenSize.x > kLargestSingleDensityScreen.x && screenSize.y > kLargestSingleDensityScreen.y;
+}
+
 void PictureStore::FitScreen(glm::ivec2 screenSize) {
-  const bool dense = screenSize.x > kLargestSingleDensityScreen.x && screenSize.y > kLargestSingleDensityScreen.y;
+  const bool dense = IsDense(screenSize);
   if (std::exchange(doubleDensity, dense) != dense) atlas = {};
 }
 
+// Preloads are decoded elsewhere, a few at a time, and handed to the device in the order asked for.
 void PictureStore::EndFrame() {
+  PictureDecoder& decoder = PictureDecoder::Shared();
   const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
-  for (; !queue.empty() && std::chrono::steady_clock::now() < deadline; queue.pop_front()) {
-    EntryOf(queue.front()).queued = false;
-    Get(queue.front());
+  while (!queue.empty() && std::chrono::steady_clock::now() < deadline) {
+    const int index = queue.front();
+    if (!IsLoaded(index) && !decoder.IsDone(index, doubleDensity)) break;
+    queue.pop_front();
+    EntryOf(index).queued = false;
+    Get(index);
+  }
+  for (std::size_t i = 0; i < std::min(queue.size(), kMostDecoding); ++i) {
+    if (!IsLoaded(queue[i])) decoder.Start(queue[i], doubleDensity);
   }
   atlas.EndFrame(BudgetBytes());
 }

@@ -24,6 +24,7 @@ class PictureStore {
 
   /// Picks the pictures' density for a screen of this size.
   void FitScreen(glm::ivec2 screenSize);
+  static bool IsDense(glm::ivec2 screenSize);
   void EndFrame();
 
  private:
@@ -35,6 +36,7 @@ class PictureStore {
   };
 
   Entry& EntryOf(int index);
+  bool IsLoaded(int index);
   std::size_t BudgetBytes() const;
 
   Atlas atlas;

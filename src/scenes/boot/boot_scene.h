@@ -5,6 +5,7 @@
 class GameHub;
 
 constexpr const char* kBootSceneName = "BootScene";
+constexpr const char* kStartBackdrop = "backdrops/start";
 
 /// The first scene: the services that live for the whole run, and the start screen.
 void BuildBootScene(Entity& root);

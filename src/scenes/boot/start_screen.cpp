@@ -63,7 +63,7 @@ void BuildStartScreen(Entity& root) {
   canvas.camera->clearColor = ui::kPlum;
   Entity& screen = canvas.entity;
 
-  ui::AddBackdrop(screen, "backdrops/start");
+  ui::AddBackdrop(screen, kStartBackdrop);
   AddArrival<GirlAppear>(screen, "maya", ui::Person::Maya, 0.53);
   AddArrival<GirlFadeOut>(screen, "theo", ui::Person::Theo, -0.5);
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "engine/platform/bitmap.h"
+
+namespace engine {
+
+/// Decodes shipped pictures on other threads, so that the frame that draws one only has to hand it to the device.
+/// It needs no window: a picture of the first screen can be decoding while the window opens.
+class PictureDecoder {
+ public:
+  static PictureDecoder& Shared();
+
+  /// Starts decoding the picture of that place in the `PictureIndex`, unless it has been started already.
+  void Start(int index, bool doubleDensity);
+  bool IsStarted(int index, bool doubleDensity);
+  /// Whether a started picture is done.
+  bool IsDone(int index, bool doubleDensity);
+  /// The pixels of a started picture, once it is done; nothing for one that was not started. Rethrows the failure to
+  /// read it.
+  std::optional<Bitmap> Take(int index, bool doubleDensity);
+  /// How many are started and not yet taken.
+  int Waiting();
+
+ private:
+  using Key = std::pair<int, bool>;
+
+  std::mutex mutex;
+  std::map<Key, std::shared_future<Bitmap>> started;
+};
+
+}  // namespace engine
