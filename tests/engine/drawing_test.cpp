@@ -196,6 +196,19 @@ TEST_F(Drawing, AFirstUseIsTimedOnceAndNamed) {
   EXPECT_THAT(FirstUses::Take(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, PreloadedPicturesAreReadyBeforeTheyAreFirstDrawn) {
+  FirstUses::Watch();
+  Sprite::PreloadAll("icons/coins_");
+  for (int frame = 0; frame < 100; ++frame) driver.GetDisplay().DrawFrame();
+  auto& icon = Entity::Create("icon").Add<SpriteRenderer>();
+  icon.sprite = Sprite("icons/coins_4");
+  FirstUses::Take();
+
+  driver.GetDisplay().DrawFrame();
+
+  EXPECT_THAT(FirstUses::Take(), testing::IsEmpty());
+}
+
 TEST(Sprite, IsHitOnlyWhereItIsDrawnAndAnUnknownNameIsReported) {
   const Sprite pin("icons/pin");
   const Rect bounds = pin.Bounds();

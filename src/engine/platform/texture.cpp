@@ -4,14 +4,18 @@
 
 namespace engine {
 
-GpuTexture::GpuTexture(glm::ivec2 size) : size(size) {
+GpuTexture::GpuTexture(glm::ivec2 size) : GpuTexture(size, nullptr) {}
+
+GpuTexture::GpuTexture(const Bitmap& bitmap) : GpuTexture(bitmap.size, bitmap.pixels.data()) {}
+
+GpuTexture::GpuTexture(glm::ivec2 size, const void* pixels) : size(size) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GpuTexture::~GpuTexture() {

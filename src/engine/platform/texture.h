@@ -11,6 +11,8 @@ class GpuTexture {
  public:
   /// Its contents are undefined until they are written or drawn.
   explicit GpuTexture(glm::ivec2 size);
+  /// Holds the bitmap, which is cheaper than writing it afterwards.
+  explicit GpuTexture(const Bitmap& bitmap);
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
@@ -21,6 +23,8 @@ class GpuTexture {
 
  private:
   friend class Gpu;
+
+  GpuTexture(glm::ivec2 size, const void* pixels);
 
   /// Makes this the texture that is drawn into.
   void BindAsTarget();

@@ -44,20 +44,22 @@ std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 size) {
   return glm::ivec2(shelf->usedWidth - size.x, shelf->y);
 }
 
-const std::shared_ptr<Atlas::Page>& Atlas::AddPage(glm::ivec2 size, int packableSide) {
-  return pages.emplace_back(new Page{GpuTexture(size), ShelfPacker(packableSide), frame});
+const std::shared_ptr<Atlas::Page>& Atlas::AddPage(const Bitmap& alone) {
+  return pages.emplace_back(new Page{GpuTexture(alone), ShelfPacker(0), frame});
+}
+
+const std::shared_ptr<Atlas::Page>& Atlas::AddSharedPage() {
+  return pages.emplace_back(new Page{GpuTexture(glm::ivec2(kPageSide)), ShelfPacker(kPageSide), frame});
 }
 
 Atlas::Region Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.size.x > kLargestShared.x || bitmap.size.y > kLargestShared.y) {
-    const auto& page = AddPage(bitmap.size, 0);
-    page->texture.Write({0, 0}, bitmap);
-    return {.page = page, .uvMin = {0, 1}, .uvMax = {1, 0}};
+    return {.page = AddPage(bitmap), .uvMin = {0, 1}, .uvMax = {1, 0}};
   }
 
   const Bitmap rimmed = WithRim(bitmap);
   for (std::size_t index = 0;; ++index) {
-    const auto& page = index < pages.size() ? pages[index] : AddPage(glm::ivec2(kPageSide), kPageSide);
+    const auto& page = index < pages.size() ? pages[index] : AddSharedPage();
     const std::optional<glm::ivec2> corner = page->packer.Place(rimmed.size);
     if (!corner) continue;
     page->texture.Write(*corner, rimmed);
@@ -91,7 +93,7 @@ bool Atlas::MakeSpare(std::size_t budgetBytes) {
   std::size_t bytes = BytesOf(glm::ivec2(kPageSide));
   for (const auto& page : pages) bytes += BytesOf(*page);
   if (bytes > budgetBytes) return false;
-  AddPage(glm::ivec2(kPageSide), kPageSide);
+  AddSharedPage();
   return true;
 }
 

@@ -56,7 +56,9 @@ class Atlas {
   bool MakeSpare(std::size_t budgetBytes);
 
  private:
-  const std::shared_ptr<Page>& AddPage(glm::ivec2 size, int packableSide);
+  /// A page of its own for a big bitmap, or a shared one.
+  const std::shared_ptr<Page>& AddPage(const Bitmap& alone);
+  const std::shared_ptr<Page>& AddSharedPage();
 
   std::vector<std::shared_ptr<Page>> pages;
   std::int64_t frame = 0;

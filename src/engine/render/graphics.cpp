@@ -19,12 +19,13 @@ struct WayOfDrawing {
   bool intoTexture = false;
 };
 
+// The first is the one that `CanSkipBlending` waits for.
 constexpr std::array<WayOfDrawing, 12> kWaysOfDrawing{{
+    {GpuProgram::Textured, false},
     {GpuProgram::Solid},
     {GpuProgram::Solid, false},
     {GpuProgram::Solid, true, true},
     {GpuProgram::Textured},
-    {GpuProgram::Textured, false},
     {GpuProgram::Textured, true, true},
     {GpuProgram::Textured, false, true},
     {GpuProgram::Blur, false, true},
@@ -53,6 +54,7 @@ void Graphics::SetScreen(glm::ivec2 corner, glm::ivec2 size) {
 }
 
 void Graphics::DrawFrame() {
+  pictures.BeginFrame();
   CollectDrawItems(items);
   for (const Camera* camera : Camera::All()) {
     if (!camera->targetTexture) continue;

@@ -45,6 +45,9 @@ class Graphics {
   /// ready for pictures and glyphs. False when nothing is left to do. Call it between frames: it spoils a pixel of the
   /// screen.
   bool WarmUpNext();
+  /// Whether opaque pictures may be drawn without blending, which is cheaper once the driver has compiled that way of
+  /// drawing. Until then they blend, so that the first frame waits for one compilation fewer.
+  bool CanSkipBlending() const { return warmedUp > 0; }
   /// What the last frame left on the screen.
   Bitmap ReadScreen();
 

@@ -133,7 +133,8 @@ bool Painter::Use(const RenderTexture& texture) {
 void Painter::Prepare(bool opaque) {
   GpuState next = state;
   next.texture = source.texture;
-  next.blend = !(opaque && source.opaque && tint.a >= 1 && !additive && state.program == GpuProgram::Textured);
+  next.blend = !(opaque && source.opaque && tint.a >= 1 && !additive && state.program == GpuProgram::Textured &&
+                 graphics.CanSkipBlending());
   if (source.texture == nullptr) next.program = GpuProgram::Solid;
   graphics.gpu.SetState(next);
 }

@@ -16,8 +16,8 @@ void PictureDecoder::Start(int index, bool doubleDensity) {
   if (!isNew) return;
   // A copy, since the index may grow meanwhile.
   entry->second = std::async(std::launch::async, [picture = PictureIndex::Shipped()[index], doubleDensity] {
-                    return picture.Load(doubleDensity);
-                  }).share();
+    return picture.Load(doubleDensity);
+  });
 }
 
 bool PictureDecoder::IsStarted(int index, bool doubleDensity) {
@@ -32,7 +32,7 @@ bool PictureDecoder::IsDone(int index, bool doubleDensity) {
 }
 
 std::optional<Bitmap> PictureDecoder::Take(int index, bool doubleDensity) {
-  std::shared_future<Bitmap> decoding;
+  std::future<Bitmap> decoding;
   {
     const std::scoped_lock lock(mutex);
     const auto found = started.find({index, doubleDensity});

@@ -31,7 +31,7 @@ class PictureDecoder {
   using Key = std::pair<int, bool>;
 
   std::mutex mutex;
-  std::map<Key, std::shared_future<Bitmap>> started;
+  std::map<Key, std::future<Bitmap>> started;
 };
 
 }  // namespace engine

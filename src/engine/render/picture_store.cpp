@@ -70,8 +70,9 @@ void PictureStore::FitScreen(glm::ivec2 screenSize) {
   if (std::exchange(doubleDensity, dense) != dense) atlas = {};
 }
 
-// Preloads are decoded elsewhere, a few at a time, and handed to the device in the order asked for.
-void PictureStore::EndFrame() {
+// Preloads are decoded elsewhere, a few at a time, and handed to the device in the order asked for, before anything
+// is drawn: a software driver would first finish drawing whatever uses the page that one is written to.
+void PictureStore::BeginFrame() {
   PictureDecoder& decoder = PictureDecoder::Shared();
   const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
   while (!queue.empty() && std::chrono::steady_clock::now() < deadline) {
@@ -81,6 +82,10 @@ void PictureStore::EndFrame() {
     EntryOf(index).queued = false;
     Get(index);
   }
+}
+
+void PictureStore::EndFrame() {
+  PictureDecoder& decoder = PictureDecoder::Shared();
   for (std::size_t i = 0; i < std::min(queue.size(), kMostDecoding); ++i) {
     if (!IsLoaded(queue[i])) decoder.Start(queue[i], doubleDensity);
   }

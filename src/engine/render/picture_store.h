@@ -25,6 +25,7 @@ class PictureStore {
   /// Picks the pictures' density for a screen of this size.
   void FitScreen(glm::ivec2 screenSize);
   static bool IsDense(glm::ivec2 screenSize);
+  void BeginFrame();
   void EndFrame();
 
  private:
