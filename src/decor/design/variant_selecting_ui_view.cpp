@@ -15,6 +15,7 @@ namespace {
 constexpr double kScreenMargin = 5;
 constexpr double kGapToItem = 6;
 constexpr double kCurrencyBarHeight = 48;  ///< It stays in sight above the picker.
+constexpr double kBottomRowHeight = 90;    ///< Edit mode's Done button stays in sight below it.
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void VariantSelectingUIView::Place() {
 }
 
 // A tall item reaches well below its icon, and the picker would hide the very thing that it restyles. It moves below
-// the item, or above it, whichever the screen has room for first; an item too big for either keeps it by the icon.
+// the item, or above it, whichever the screen has room for first; where neither has, it hides as little as it can.
 double VariantSelectingUIView::HeightClearOfItem(double x, double y) const {
   if (!itemSpot.looks || !entity.Parent()) return y;
   const Affine& toCanvas = entity.Parent()->ToWorld();
@@ -57,17 +58,25 @@ double VariantSelectingUIView::HeightClearOfItem(double x, double y) const {
   const Rect item{glm::min(corner0, corner1), glm::max(corner0, corner1)};
   const Vec2 half = entity.Size() / 2.0;
   if (x - half.x >= item.max.x || x + half.x <= item.min.x) return y;
-  if (y - half.y >= item.max.y || y + half.y <= item.min.y) return y;
+  const auto hidden = [&](double at) {
+    return std::max(0.0, std::min(at + half.y, item.max.y) - std::max(at - half.y, item.min.y));
+  };
+  if (hidden(y) == 0) return y;
 
   const double canvasHalfHeight = UIUtility::GetCanvasSize().y / 2;
-  const double lowest = -canvasHalfHeight + kScreenMargin + half.y;
+  const double lowest = -canvasHalfHeight + kBottomRowHeight + half.y;
   const double highest = canvasHalfHeight - kCurrencyBarHeight - half.y;
   const double below = item.min.y - kGapToItem - half.y;
   const double above = item.max.y + kGapToItem + half.y;
   const bool belowFits = below >= lowest;
   const bool aboveFits = above <= highest;
   if (itemSpot.icon.y > 0 ? belowFits : belowFits && !aboveFits) return below;
-  return aboveFits ? above : y;
+  if (aboveFits) return above;
+  double best = y;
+  for (const double at : {std::clamp(below, lowest, highest), std::clamp(above, lowest, highest)}) {
+    if (hidden(at) < hidden(best)) best = at;
+  }
+  return best;
 }
 
 void VariantSelectingUIView::Show(Action<> onComplete) {

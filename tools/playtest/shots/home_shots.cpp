@@ -75,6 +75,10 @@ void ShootViews(Album& album) {
   album.TakeAfter(game, 0.5, "home_edit_picker");
   game.TapNamed("picker/cancel");
   game.Run(0.5);
+  game.TapNamed("edit_tuong");
+  album.TakeAfter(game, 0.5, "home_edit_wall");
+  game.TapNamed("picker/cancel");
+  game.Run(0.5);
   game.TapNamed("edit_mode/done");
 
   Require(game.TapNamed("hud/rooms"), "the room page");
