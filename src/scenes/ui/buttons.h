@@ -41,7 +41,7 @@ ButtonParts AddPictureButton(Entity& parent, std::string name, Placement placeme
 ButtonParts AddBareButton(Entity& parent, std::string name, const Placement& placement);
 /// The same on an object that is there already, such as the root of a template.
 ButtonParts MakeButton(Entity& root);
-/// A button's face that is only a picture, for a label that should stand out as much. `borderScale` shrinks its rim.
+/// A button's face as a plain picture, for a label that should stand out like a button. `borderScale` shrinks its rim.
 Image& AddPlate(Entity& parent, std::string name, Tone tone, const Placement& placement, double borderScale = 1);
 /// The coral cross, named "close", on the parent's top right corner.
 Button& AddCloseButton(Entity& parent, Vec2 fromCorner = {-18, -18});

@@ -83,7 +83,7 @@ WinPayout& AddPayout(Entity& root, const std::string& name, double side, Sprite 
   return payout;
 }
 
-/// A button that watches an ad for more of a payout, on the same `side`. It fades with the tap hint.
+/// A button that watches an ad for more of the payout on the same `side`. The popup fades its group in.
 CanvasGroup& AddBonusButton(PopupGameWin& popup, std::string name, double side, const ui::ButtonLook& look,
                             void (PopupGameWin::*pressed)()) {
   Button& button = *ui::AddButton(popup.entity, std::move(name), {{side * 134, -134}, {196, 64}}, look).button;
