@@ -30,7 +30,12 @@ void TestingScene::Update() {
       popups.ShowPopup(PopupType::PopupGameWin, Popup::CurrentPopupBehaviour::Close, false).As<PopupGameWin>();
   popups.SetBackBlockerPressedEventOfCurrentPopup({popup, [popup] { popup->OnPressContinue(); }});
   popup->SetBonusCoin(kBonusCoins);
-  popup->CloseEvent = {kNoOwner, ResetEffects};
+  // The popup has no panel of its own, so this one would show through it; it comes back with the next try.
+  entity.SetActive(false);
+  popup->CloseEvent = {kNoOwner, [panel = Ref<Entity>(entity)] {
+                         ResetEffects();
+                         if (panel) panel->SetActive(true);
+                       }};
 }
 
 void LevelInputField::LoadLevel() const {
