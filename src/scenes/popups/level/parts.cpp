@@ -2,6 +2,7 @@
 
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 #include "engine/draw/renderer.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/layout_row.h"
@@ -13,10 +14,11 @@ namespace {
 
 constexpr Vec2 kGoalSize{100, 84};
 
+/// Written as the currency bar and the shops write it.
 class GemBalanceLabel : public Component {
  public:
   void OnEnable() override { Update(); }
-  void Update() override { entity.Get<Text>()->SetText(std::to_string(PlayerData::current->gemCount)); }
+  void Update() override { entity.Get<Text>()->SetText(Utils::GetCurrencyNumberString(PlayerData::current->gemCount)); }
 };
 
 void BuildGoal(Entity& goal) {
