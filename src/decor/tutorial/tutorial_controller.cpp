@@ -139,7 +139,7 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
 
   const auto pointAtEnter = [this] {
     PointAt(roomScrollPageView->enterButton->entity,
-            {.text = "room1_end_tut_3", .handOffset = kBesideLabel, .character = {293, 163}});
+            {.text = "room1_end_tut_3", .handOffset = kBesideLabel, .character = {70, 200}});
   };
   AddButtonStep(kStepDelay, pointAtEnter, [this] {
     view->Hide(false);
