@@ -4,6 +4,7 @@
 #include "core/popup/popup_base.h"
 #include "core/ui/ui_edge_snap_position.h"
 #include "core/util/bezier_flight.h"
+#include "core/util/utils.h"
 #include "engine/draw/particle_system.h"
 #include "engine/ui/text.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double kEnterSeconds = 0.5;
 
 Tween Count(Text& label, int from, int to, double seconds) {
-  const auto show = [&label](double value) { label.SetText(std::to_string(std::llround(value))); };
+  const auto show = [&label](double value) { label.SetText(Utils::GetCurrencyNumberString(value)); };
   return tween::Value(label, from, to, seconds, show).SetEase(Ease::Linear);
 }
 
@@ -21,8 +22,8 @@ Tween Count(Text& label, int from, int to, double seconds) {
 void WinPayout::SetCounts(int balanceBefore, int earned) {
   currentCount = balanceBefore;
   bonusCount = earned;
-  balanceText->SetText(std::to_string(currentCount));
-  bonusText->SetText(std::to_string(bonusCount));
+  balanceText->SetText(Utils::GetCurrencyNumberString(currentCount));
+  bonusText->SetText(Utils::GetCurrencyNumberString(bonusCount));
 }
 
 Tween WinPayout::RaiseBonus(int newBonus, double seconds) {

@@ -42,6 +42,9 @@ constexpr std::array<Showing, 3> kShowings{{
 
 const Showing& ShowingOf(AdKind kind) { return kShowings.at(static_cast<std::size_t>(kind)); }
 
+/// The poster's column, right of the presenter, whose wave must not reach the text.
+constexpr double kPosterX = 160;
+
 class HouseAd : public Sheet {
  public:
   using Sheet::Sheet;
@@ -71,19 +74,19 @@ class HouseAd : public Sheet {
 Entity& AddPoster(Entity& root, const Campaign& campaign) {
   ui::AddDim(root, kWhite).gradient = {campaign.top, campaign.bottom};
   Entity& poster = root.AddChild("poster");
-  ui::AddRays(poster, {130, 92}, 400, ui::kCream.WithAlpha(0.55));
-  ui::Bob(ui::AddIcon(poster, "picture", campaign.picture, {130, 92}, 200).entity);
-  ui::AddTwinkles(poster, {130, 92}, {340, 200}, 7);
+  ui::AddRays(poster, {kPosterX, 92}, 400, ui::kCream.WithAlpha(0.55));
+  ui::Bob(ui::AddIcon(poster, "picture", campaign.picture, {kPosterX, 92}, 200).entity);
+  ui::AddTwinkles(poster, {kPosterX, 92}, {340, 200}, 7);
   ui::AddText(poster, "headline", ui::Localized(campaign.key), ui::NumberStyle(42),
-              {.at = {130, -48}, .size = {560, 56}});
+              {.at = {kPosterX, -48}, .size = {560, 56}});
   TextStyle body = ui::OutlinedStyle(22);
   body.wrap = true;
   ui::AddText(poster, "body", ui::Localized(std::string(campaign.key) + "_body"), body,
-              {.at = {130, -112}, .size = {520, 66}});
+              {.at = {kPosterX, -112}, .size = {480, 66}});
 
   const ui::CharacterLook look{
       .person = campaign.presenter, .scale = 1.12, .expression = Character::Expression::Happy, .wavesWhenShown = true};
-  ui::AddCharacter(root, "presenter", {.at = {-280, 0}, .anchor = anchor::kBottom}, look);
+  ui::AddCharacter(root, "presenter", {.at = {-300, 0}, .anchor = anchor::kBottom}, look);
   return poster;
 }
 
@@ -103,7 +106,7 @@ void BuildHouseAd(Entity& root, services::local::Answer answer, AdKind kind, int
   ad.status = ui::AddText(root, "status", "", ui::OutlinedStyle(20, ui::kPlum, Align::Right), corner)
                   .entity.Add<LocalizationText>();
 
-  const Vec2 foot{130, -200};
+  const Vec2 foot{kPosterX, -200};
   ad.progress = ui::AddProgressBar(poster, "progress", {.at = foot, .size = {360, 26}}).fill;
   Button& proceed =
       *ui::AddButton(poster, "continue", {.at = foot, .size = {240, 64}}, {.label = ui::Localized("house_ad_continue")})
