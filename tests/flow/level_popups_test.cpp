@@ -226,6 +226,18 @@ TEST(OutOfMoves, AfterThreeAdsTheSmallOfferCostsGemsAndTooFewOfThemIsNoRefusal) 
   EXPECT_EQ(player.Record().stamina.count, 5);
 }
 
+TEST(OutOfMoves, WarnsOfTheLostLifeOnlyWhenOneIsLost) {
+  for (const bool unlimited : {false, true}) {
+    SCOPED_TRACE(unlimited ? "unlimited lives" : "counted lives");
+    Player player([&](PlayerData& record) {
+      if (unlimited) record.stamina.AddInfinity(3600);
+    });
+    player.StartLevel();
+    player.RunOutOfMoves();
+    EXPECT_EQ(player.FindNamed("PopupGameLose/main/warning").size(), unlimited ? 0U : 1U);
+  }
+}
+
 TEST(WinPopup, PaysOnceAndLeadsHomeThroughAnInterstitial) {
   Player player([](PlayerData& record) { record.noAds = false; });
   const int coins = player.Record().cointCount;

@@ -32,6 +32,7 @@ class PopupGameOutOfMoves : public TradePopup {
   Ref<Entity> buttonContinueGemReplacement;
   Ref<Entity> characterTransform;
   Ref<Text> textPrice;
+  Ref<Entity> warning;  ///< That declining costs a life, which it does not while unlimited lives run.
 
  private:
   void Sell(Offer offer);

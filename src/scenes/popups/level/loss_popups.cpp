@@ -75,8 +75,9 @@ void BuildOutOfMovesPopup(Entity& root) {
               {{0, 49}, {kOfferWidth, 28}});
   AddOffers(frame.main, popup);
   AddBundle(frame.main, popup);
-  ui::AddText(frame.main, "warning", ui::Localized("out_of_moves_warning"), ui::CaptionStyle(17),
-              {{0, -199}, {kOfferWidth, 24}});
+  popup.warning = ui::AddText(frame.main, "warning", ui::Localized("out_of_moves_warning"), ui::CaptionStyle(17),
+                              {{0, -199}, {kOfferWidth, 24}})
+                      .entity;
 }
 
 void BuildGiveUpPopup(Entity& root) {
