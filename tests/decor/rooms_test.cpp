@@ -66,17 +66,22 @@ TEST_F(Rooms, EditModeRestylesBoughtItemsAndExplainsTheOthers) {
   game.Run(0.4);
   // The bar hangs from the screen's top edge, and slides up past it to hide.
   const auto balanceInSight = [] { return Driver::FindNamed("hud/currency").at(0)->AnchoredPosition().y < 0; };
-  EXPECT_TRUE(balanceInSight()) << "restyling costs gems";
+  EXPECT_FALSE(balanceInSight());
   ASSERT_TRUE(game.TapNamed("edit_rug"));
   EXPECT_EQ(GameDriver::ToastText(), "Continue to decorate the room to unlock Rug");
 
   ASSERT_TRUE(game.TapNamed("edit_sofa"));
   game.Run(0.4);
+  EXPECT_TRUE(balanceInSight()) << "a look may cost gems";
+  InterruptWithPopup();
+  EXPECT_TRUE(balanceInSight());
   ASSERT_TRUE(player.Try(1) && player.Apply());
   EXPECT_EQ(StoredItems().at(2).variantIndex, 1);
+  game.Run(0.4);
+  EXPECT_FALSE(balanceInSight());
   InterruptWithPopup();
   EXPECT_FALSE(HomePlayer::IsHudShown());
-  EXPECT_TRUE(balanceInSight());
+  EXPECT_FALSE(balanceInSight());
   EXPECT_THAT(HomePlayer::OfferedIds(), IsEmpty());
 
   ASSERT_TRUE(game.TapNamed("edit_mode/done"));

@@ -32,16 +32,26 @@ void GameUITransitionDirector::React(UITransitionEventId id) {
       selectedItemInfoView->Hide(true);
       break;
     case ShowVariant:
-      editRoomView->IsOpen() ? editRoomView->HideAllIconButtons() : HideHudAndIcons(false);
+      if (editRoomView->IsOpen()) {
+        editRoomView->HideAllIconButtons();
+        // Edit mode put the bar away, but a look may cost gems: the picker shows the balance wherever it opens.
+        directView->ShowCurrencyPanel();
+      } else {
+        HideHudAndIcons(false);
+      }
       variantSelectView->Show();
       break;
     case ApplyOrExitVariant:
-      editRoomView->IsOpen() ? editRoomView->ShowAllIconButtons() : ShowHudAndIcons();
+      if (editRoomView->IsOpen()) {
+        editRoomView->ShowAllIconButtons();
+        directView->Hide(true);
+      } else {
+        ShowHudAndIcons();
+      }
       variantSelectView->Hide(true);
       break;
     case ShowEdit:
-      // Restyling costs gems, so the balance stays in sight.
-      HideHudAndIcons(false);
+      HideHudAndIcons(true);
       editRoomView->Show();
       break;
     case HideEdit:
@@ -91,7 +101,7 @@ void GameUITransitionDirector::ForceCloseAllView(bool flag) {
     directView->Hide(true);
   } else if (IsRoomInCharge() && !bubble.IsOpen() && !bubble.IsPaying()) {
     directView->Show();
-  } else if (!IsFullViewOpen() || editRoomView->IsOpen()) {
+  } else if (!IsFullViewOpen() || (editRoomView->IsOpen() && variantSelectView->IsOpen())) {
     directView->ShowCurrencyPanel();
   }
 }
