@@ -4,6 +4,7 @@
 #include "core/boot/game_hub.h"
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_system.h"
+#include "core/text/localization_text.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "play/game_main.h"
@@ -226,13 +227,20 @@ TEST(OutOfMoves, AfterThreeAdsTheSmallOfferCostsGemsAndTooFewOfThemIsNoRefusal) 
   EXPECT_EQ(player.Record().stamina.count, 5);
 }
 
-TEST(OutOfMoves, WarnsOfTheLostLifeOnlyWhenOneIsLost) {
+TEST(WaysOut, WarnOfTheLostLifeOnlyWhileLivesAreCounted) {
   for (const bool unlimited : {false, true}) {
     SCOPED_TRACE(unlimited ? "unlimited lives" : "counted lives");
     Player player([&](PlayerData& record) {
       if (unlimited) record.stamina.AddInfinity(3600);
     });
     player.StartLevel();
+    player.OpenGiveUp();
+    EXPECT_EQ(player.FindNamed("PopupGiveup/main/heart/cost").size(), unlimited ? 0U : 1U);
+    const std::vector<Ref<Entity>> warning = player.FindNamed("PopupGiveup/main/warning");
+    ASSERT_EQ(warning.size(), 1U);
+    EXPECT_EQ(warning[0]->Get<LocalizationText>()->key, unlimited ? "give_up_warning_unlimited" : "give_up_warning");
+    ASSERT_TRUE(player.TapNamed("PopupGiveup/main/close"));
+
     player.RunOutOfMoves();
     EXPECT_EQ(player.FindNamed("PopupGameLose/main/warning").size(), unlimited ? 0U : 1U);
   }

@@ -3,6 +3,7 @@
 #include "core/boot/load_scene_utility.h"
 #include "core/player/player_data.h"
 #include "core/popup/popup_system.h"
+#include "core/text/localization_text.h"
 #include "engine/draw/renderer.h"
 #include "play/flow/level_milestones.h"
 #include "play/game_main.h"
@@ -12,6 +13,10 @@
 void PopupGameGiveup::Awake() {
   PopupBase::Awake();
   goals->Fill(GoalList::Count::Collected);
+  if (PlayerData::current->stamina.GetInfinityRemainingTime() > 0) {
+    lifeCost->SetActive(false);
+    warning->ApplyTextWithKey("give_up_warning_unlimited");
+  }
 }
 
 void PopupGameGiveup::PressConfirm() {

@@ -5,8 +5,10 @@
 #include "core/popup/popup_base.h"
 
 class GoalList;
+class LocalizationText;
 
-/// Offers to leave a running level, to play it again or to go home. Either costs a life; closing it costs nothing.
+/// Offers to leave a running level, to play it again or to go home. Either costs a life, unless unlimited lives run;
+/// closing it costs nothing.
 class PopupGameGiveup : public Popup::PopupBase {
  public:
   bool CanClose() const override { return canClose && !isLeaving; }
@@ -17,6 +19,8 @@ class PopupGameGiveup : public Popup::PopupBase {
   void PressHomeDesign();
 
   Ref<GoalList> goals;
+  Ref<Entity> lifeCost;
+  Ref<LocalizationText> warning;
 
  private:
   void GiveUp(const std::string& sceneName, const std::string& occasion);

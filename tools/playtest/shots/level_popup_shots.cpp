@@ -1,4 +1,5 @@
 #include "core/boot/remote_config.h"
+#include "core/player/player_data.h"
 #include "core/popup/popup_system.h"
 #include "playtest/driver/level_driver.h"
 #include "playtest/shots/album.h"
@@ -41,6 +42,11 @@ void ShootLoss(Album& album) {
   level.OpenPopup(PopupType::PopupGiveup);
   album.TakeAfter(level, 0.8, "popup_give_up");
   level.TapNamed("close");
+  PlayerData::current->stamina.AddInfinity(3600);
+  level.OpenPopup(PopupType::PopupGiveup);
+  album.TakeAfter(level, 0.8, "popup_give_up_unlimited_lives");
+  level.TapNamed("close");
+  PlayerData::current->stamina.infinityTime = -1;
 
   level.Play({3, 0}, {2, 0});
   album.TakeAfter(level, 1.5, "popup_out_of_moves");

@@ -1,3 +1,4 @@
+#include "core/text/localization_text.h"
 #include "meta/shop/shop_catalog.h"
 #include "play/popups/goal_list.h"
 #include "play/popups/popup_game_giveup.h"
@@ -88,9 +89,11 @@ void BuildGiveUpPopup(Entity& root) {
   popup.goals = AddGoalBox(frame.main, "give_up_goals", {0, 96}, 440);
 
   Entity& heart = ui::AddIcon(frame.main, "heart", "icons/heart_broken", {-146, -32}, 136).entity;
-  ui::AddBadge(heart, "cost", {{44, -38}, {52, 38}}, "-1");
+  popup.lifeCost = ui::AddBadge(heart, "cost", {{44, -38}, {52, 38}}, "-1").root;
   ui::Wiggle(heart, 2);
-  ui::AddText(frame.main, "warning", ui::Localized("give_up_warning"), ui::BodyStyle(24), {{80, -32}, {280, 124}});
+  popup.warning =
+      ui::AddText(frame.main, "warning", ui::Localized("give_up_warning"), ui::BodyStyle(24), {{80, -32}, {280, 124}})
+          .entity.Get<LocalizationText>();
 
   const ui::ButtonLook home{.tone = ui::Tone::Blue, .label = ui::Localized("give_up_home"), .icon = "icons/home"};
   ui::OnTap(ui::AddButton(frame.main, "home", FootButton(-1), home).button, popup, &PopupGameGiveup::PressHomeDesign);
