@@ -221,3 +221,25 @@ TEST(Sprite, IsHitOnlyWhereItIsDrawnAndAnUnknownNameIsReported) {
 }
 
 }  // namespace
+
+// What loads in which frame decides where a picture lands in the atlas, and so how its pixels are filtered.
+TEST(PictureStore, PreloadsTheSamePicturesInTheSameFramesOnEveryRun) {
+  const auto loadsByFrame = [] {
+    Driver driver{{.screenSize = kScreen, .draw = true}};
+    FirstUses::Watch();
+    Sprite::PreloadAll("ui/");
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 0; frame < 6; ++frame) {
+      driver.GetDisplay().DrawFrame();
+      std::vector<std::string>& loads = frames.emplace_back();
+      for (const FirstUses::Cost& cost : FirstUses::Take()) {
+        if (cost.what.starts_with("picture ")) loads.push_back(cost.what);
+      }
+    }
+    return frames;
+  };
+
+  const std::vector<std::vector<std::string>> first = loadsByFrame();
+  EXPECT_FALSE(first.back().empty()) << "the folder takes more than a few frames";
+  EXPECT_EQ(loadsByFrame(), first);
+}

@@ -1,7 +1,6 @@
 #include "engine/render/picture_store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "engine/base/first_use.h"
@@ -15,7 +14,6 @@ namespace {
 // Up to this size, single-density pictures are hardly magnified.
 constexpr glm::ivec2 kLargestSingleDensityScreen{1440, 810};
 constexpr std::size_t kSingleDensityBudgetBytes = 48U << 20U;
-constexpr std::chrono::milliseconds kPreloadTimePerFrame{2};
 constexpr std::size_t kMostDecoding = 3;
 
 }  // namespace
@@ -71,13 +69,15 @@ void PictureStore::FitScreen(glm::ivec2 screenSize) {
 }
 
 // Preloads are decoded elsewhere, a few at a time, and handed to the device in the order asked for, before anything
-// is drawn: a software driver would first finish drawing whatever uses the page that one is written to.
+// is drawn: a software driver would first finish drawing whatever uses the page that one is written to. What is handed
+// over is every picture whose decoding the last frame started, waiting for any that is not done yet, and never what
+// happens to be done: otherwise the atlas would fill in another order from run to run, and the pictures come out a
+// shade apart.
 void PictureStore::BeginFrame() {
   PictureDecoder& decoder = PictureDecoder::Shared();
-  const auto deadline = std::chrono::steady_clock::now() + kPreloadTimePerFrame;
-  while (!queue.empty() && std::chrono::steady_clock::now() < deadline) {
+  while (!queue.empty()) {
     const int index = queue.front();
-    if (!IsLoaded(index) && !decoder.IsDone(index, doubleDensity)) break;
+    if (!IsLoaded(index) && !decoder.IsStarted(index, doubleDensity)) break;
     queue.pop_front();
     EntryOf(index).queued = false;
     Get(index);

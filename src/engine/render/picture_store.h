@@ -15,7 +15,7 @@ class PictureStore {
  public:
   /// Nothing for a picture whose file cannot be read, which is reported as a failure once.
   std::optional<TextureView> Get(int index);
-  /// Loads the picture in the spare time of one of the next frames.
+  /// Loads the picture at the start of one of the next frames, a few a frame.
   void Preload(int index);
   /// The same for every picture whose name begins with `prefix`.
   void PreloadAll(std::string_view prefix);

@@ -97,6 +97,6 @@ void BuildHomeScene(Entity& root) {
   game.tutorialController->view = home::AddTutorialOverlay(canvas);
   object.Add<HeadStartTutorial>();
 
-  // The dialogues, popups and celebrations are made of these. They load in spare time while the room shows.
+  // The dialogues, popups and celebrations are made of these. They load a few a frame while the room shows.
   for (const char* folder : {"characters/", "ui/", "home/"}) Sprite::PreloadAll(folder);
 }

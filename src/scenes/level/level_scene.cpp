@@ -63,6 +63,6 @@ void BuildLevelScene(Entity& root) {
   scene.TemplateGamePlayingPool = looks::BuildGamePlayingPool;
   scene.blurMaterial = Material::Make(Shader::Blur);
 
-  // The popups and tutorials around a level are made of these. They load in spare time while the board fills.
+  // The popups and tutorials around a level are made of these. They load a few a frame while the board fills.
   for (const char* folder : {"characters/maya/", "ui/", "goals/"}) Sprite::PreloadAll(folder);
 }
