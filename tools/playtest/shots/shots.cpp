@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -6,6 +7,9 @@
 #include "playtest/shots/groups.h"
 
 bool RunShots(const ShotsArguments& arguments) {
+  // The software driver shares a frame out among threads, and then a blended pixel can come out one step apart from
+  // one run to the next, though the frame was asked for alike. Drawn on one thread, two runs give equal pictures.
+  setenv("LP_NUM_THREADS", "0", 0);
   std::vector<const ShotGroup*> groups = ShotGroup::All();
   std::ranges::sort(groups, {}, &ShotGroup::name);
   std::erase_if(groups, [&](const ShotGroup* group) { return group->name.find(arguments.only) == std::string::npos; });
