@@ -82,6 +82,35 @@ TEST(Spin, ThePictureUnderTheNeedleIsThePrize) {
   EXPECT_EQ(SpinUtility::PrizeAt(45).Type, RewardType::IngameBoosterCandyPack);
 }
 
+TEST(Spin, TheWheelRestsClearlyInsideThePrizesSectorWithTheMovesUpright) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE(seed);
+    GameDriver game({.seed = seed});
+    game.ReachHome();
+    game.OpenPopup(PopupType::PopupSpin);
+    const Ref<Entity> face = Driver::FindNamed("wheel/face").at(0);
+    Ref<Entity> moves;
+    for (const Entity* icon : Driver::FindNamed("prize/icon")) {
+      if (icon->Get<Image>()->sprite == IconOf(RewardType::StartBoosterMove)) moves = const_cast<Entity*>(icon);
+    }
+    ASSERT_TRUE(moves && game.TapNamed("ready/spin"));
+    double wheel = 0;
+    double worstTilt = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+          if (!face) return game.TopPopupType() == PopupType::PopupReward;
+          wheel = face->LocalRotation();
+          worstTilt = std::max(worstTilt, std::abs(std::remainder(moves->Rotation(), 360)));
+          return false;
+        },
+        30));
+    const double intoSector = std::fmod(wheel, SpinUtility::kSectorDegrees);
+    EXPECT_GT(std::min(intoSector, SpinUtility::kSectorDegrees - intoSector), 5) << wheel;
+    EXPECT_EQ(game.TopPopup().As<PopupReward>()->items.GetList().at(0)->type, SpinUtility::PrizeAt(wheel).Type);
+    EXPECT_LT(worstTilt, 0.01);
+  }
+}
+
 TEST(Spin, ABoughtSpinIsChargedOnceAndKeptUntilItsPrizeIsPaid) {
   GameDriver game;
   game.ReachHome([](PlayerData& record) {

@@ -1,5 +1,8 @@
 #include "meta/daily/popup_spin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/audio/audio_manager.h"
 #include "core/ui/countdown_label.h"
 #include "engine/ui/button.h"
@@ -9,12 +12,27 @@
 namespace {
 
 constexpr double kNeedleFlick = -16;  ///< Degrees, when a sector's edge passes.
+/// Degrees: a wheel that stops nearer a sector's edge creeps on, so that the needle clearly points at one prize.
+constexpr double kClearOfEdge = 7;
+constexpr double kCreepSeconds = 0.45;
+
+/// How far the wheel still turns from an angle to rest clearly inside a sector: to the sector's own clear band when
+/// it has just passed an edge, to the next sector's when it is about to reach one.
+double CreepFrom(double wheelDegrees) {
+  const double intoSector =
+      wheelDegrees - SpinUtility::kSectorDegrees * std::floor(wheelDegrees / SpinUtility::kSectorDegrees);
+  if (intoSector < kClearOfEdge) return kClearOfEdge - intoSector;
+  if (intoSector > SpinUtility::kSectorDegrees - kClearOfEdge)
+    return SpinUtility::kSectorDegrees - intoSector + kClearOfEdge;
+  return 0;
+}
 
 int SectorsTurned(const Entity& wheel) { return static_cast<int>(wheel.LocalRotation() / SpinUtility::kSectorDegrees); }
 
 }  // namespace
 
 void PopupSpin::Show() {
+  for (const Ref<Entity>& icon : uprightIcons) icon->SetRotation(0);
   UpdateSpinAvailable();
   spinAdsButton->entity.SetActive(SpinUtility::GetRemainingFreeSpinAdsDuration() <= 0);
   ScaleIn();
@@ -63,15 +81,26 @@ Routine PopupSpin::Spin() {
     TurnWheel(speed);
     co_await NextFrame();
   }
+  const double creep = CreepFrom(spinCircle->LocalRotation());
+  for (double done = 0, t = 0; done < creep;) {
+    t = std::min(1.0, t + Time::Delta() / kCreepSeconds);
+    const double next = creep * (1 - (1 - t) * (1 - t));
+    TurnWheelBy(next - done);
+    done = t < 1 ? next : creep;
+    co_await NextFrame();
+  }
   spinning = false;
   SpinUtility::UseSpin();
   AudioManager::Play_SFX(AudioClipId::DailyBonus);
   PopupReward::Grant({SpinUtility::PrizeAt(spinCircle->LocalRotation())}, {});
 }
 
-void PopupSpin::TurnWheel(double degreesPerSecond) {
+void PopupSpin::TurnWheel(double degreesPerSecond) { TurnWheelBy(degreesPerSecond * Time::Delta()); }
+
+void PopupSpin::TurnWheelBy(double degrees) {
   const int before = SectorsTurned(*spinCircle);
-  spinCircle->SetLocalRotation(spinCircle->LocalRotation() + degreesPerSecond * Time::Delta());
+  spinCircle->SetLocalRotation(spinCircle->LocalRotation() + degrees);
+  for (const Ref<Entity>& icon : uprightIcons) icon->SetRotation(0);
   if (SectorsTurned(*spinCircle) == before) return;
   tween::Kill(*needle);
   tween::Rotate(needle->SetLocalRotation(kNeedleFlick), 0, 0.2);

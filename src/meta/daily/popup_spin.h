@@ -19,6 +19,8 @@ class PopupSpin : public TradePopup {
   Ref<Entity> cooldownPopup;   ///< The page that sells another spin.
   Ref<Entity> spinCircle;
   Ref<Entity> needle;
+  /// Prize pictures that read wrongly when turned, such as a plus sign; they stay upright while the wheel turns.
+  std::vector<Ref<Entity>> uprightIcons;
   Ref<CountdownLabel> cooldownTimeText;
   Ref<Button> spinAdsButton;
   Ref<Button> spinBtn;
@@ -30,6 +32,7 @@ class PopupSpin : public TradePopup {
   void UpdateSpinAvailable();
   Routine Spin();
   void TurnWheel(double degreesPerSecond);
+  void TurnWheelBy(double degrees);
 
   bool spinning = false;
 };

@@ -11,9 +11,11 @@ namespace {
 constexpr Placement kPage{{206, -20}, {310, 380}};
 
 /// The amount lies at the rim, where the sector is widest.
-void AddSector(Entity& face, const PurchaseRewardItem& prize, double turn) {
+void AddSector(PopupSpin& popup, Entity& face, const PurchaseRewardItem& prize, double turn) {
   Entity& sector = face.AddChild("prize").SetLocalRotation(-turn);
-  ui::AddIcon(sector, "icon", IconOf(prize.Type), {0, 91}, 56);
+  Entity& icon = ui::AddIcon(sector, "icon", IconOf(prize.Type), {0, 91}, 56).entity;
+  // The plus of the extra moves would read as a cross.
+  if (prize.Type == RewardType::StartBoosterMove) popup.uprightIcons.push_back(&icon);
   ui::AddText(sector, "amount", AmountText(prize), ui::OutlinedStyle(27), {{0, 134}, {96, 40}});
 }
 
@@ -24,7 +26,7 @@ void AddWheel(PopupSpin& popup, Entity& main) {
   double turn = SpinUtility::kSectorDegrees / 2;
   popup.spinCircle = face.SetLocalRotation(turn);
   for (const PurchaseRewardItem& prize : SpinUtility::kPrizes) {
-    AddSector(face, prize, turn);
+    AddSector(popup, face, prize, turn);
     turn += SpinUtility::kSectorDegrees;
   }
   ui::AddImage(wheel, "rim", "ui/wheel_rim");
