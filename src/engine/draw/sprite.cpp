@@ -86,6 +86,10 @@ void Sprite::DecodeAhead(Vec2 screenPixels) const {
   if (index >= 0) PictureDecoder::Shared().Start(index, PictureStore::IsDense(glm::ivec2(screenPixels)));
 }
 
+void Sprite::ForgetPreloads() {
+  if (Graphics::Current() != nullptr) Graphics::Current()->pictures.ForgetPreloads();
+}
+
 void Sprite::PreloadAll(std::string_view prefix) {
   if (Graphics::Current() != nullptr) Graphics::Current()->pictures.PreloadAll(prefix);
 }

@@ -37,6 +37,8 @@ class Sprite {
   void Preload() const;
   /// The same for every picture whose name begins with `prefix`, such as "characters/maya/".
   static void PreloadAll(std::string_view prefix);
+  /// Drops the preloads that have not begun, as the scene that asked for them is gone.
+  static void ForgetPreloads();
   /// Starts decoding the pixels on another thread for a screen of that many pixels, even before there is a window.
   void DecodeAhead(Vec2 screenPixels) const;
 

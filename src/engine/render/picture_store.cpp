@@ -55,6 +55,11 @@ void PictureStore::PreloadAll(std::string_view prefix) {
   }
 }
 
+void PictureStore::ForgetPreloads() {
+  for (const int index : queue) EntryOf(index).queued = false;
+  queue.clear();
+}
+
 bool PictureStore::MakeSpare() { return atlas.MakeSpare(BudgetBytes()); }
 
 std::size_t PictureStore::BudgetBytes() const { return kSingleDensityBudgetBytes * (doubleDensity ? 4 : 1); }

@@ -19,6 +19,7 @@ class PictureStore {
   void Preload(int index);
   /// The same for every picture whose name begins with `prefix`.
   void PreloadAll(std::string_view prefix);
+  void ForgetPreloads();
   /// See `Atlas::MakeSpare`.
   bool MakeSpare();
 

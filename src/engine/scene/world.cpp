@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/run_static.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void World::LoadPendingScene() {
   std::string name = *pendingScene;
   pendingScene.reset();
   DestroyChildren(*sceneRoot);
+  Sprite::ForgetPreloads();
   activeScene = std::move(name);
   Guarded(activeScene.c_str(), [&] { scenes.at(activeScene)(*sceneRoot); });
   sceneRoot->heldInactive = false;

@@ -63,6 +63,7 @@ void BuildLevelScene(Entity& root) {
   scene.TemplateGamePlayingPool = looks::BuildGamePlayingPool;
   scene.blurMaterial = Material::Make(Shader::Blur);
 
-  // The popups and tutorials around a level are made of these. They load a few a frame while the board fills.
-  for (const char* folder : {"characters/maya/", "ui/", "goals/"}) Sprite::PreloadAll(folder);
+  // The popups and tutorials around a level show her, and her pictures are large. They load a few a frame while the
+  // board fills; the smaller pictures of the interface are not worth scattering the board's over more atlas pages.
+  Sprite::PreloadAll("characters/maya/");
 }
