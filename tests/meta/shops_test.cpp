@@ -121,6 +121,21 @@ TEST(Shops, AnAdLifeIsPaidEvenIfThePlayerTapsAwayAtOnce) {
   EXPECT_EQ(game.EventCount("rewarded_receive_life"), 1);
 }
 
+TEST(Shops, TheStoreSheetShowsWhatIsBought) {
+  GameDriver game({.utc = kOfferDay});
+  game.ReachHome();
+  for (const auto& [popup, button, picture] : {std::tuple{PopupType::PopupGetMoreGems, "gems_2/buy", "icons/gems_2"},
+                                               {PopupType::PopupRemoveAds, "main/buy", "icons/no_ads"}}) {
+    game.OpenPopup(popup);
+    ASSERT_TRUE(game.TapNamed(button));
+    game.Run(0.3);
+    EXPECT_EQ(Driver::FindNamed("store_sheet/main/product/picture").at(0)->Get<Image>()->sprite, Sprite(picture));
+    ASSERT_TRUE(game.CancelPurchase());
+    game.TopPopup()->CloseNow();
+    game.Run(1);
+  }
+}
+
 TEST(Shops, TheCatalogueNamesOnlyWhatExistsAndRefusesBadEntries) {
   GameDriver game;
   const ShopCatalog& shop = ShopCatalog::Shipped();

@@ -1,5 +1,7 @@
 #include "meta/shop/shop_catalog.h"
 
+#include <algorithm>
+
 #include "meta/content_file.h"
 #include "meta/piggy/piggy_bank_utility.h"
 
@@ -78,4 +80,15 @@ ShopCatalog ShopCatalog::Parse(std::string_view text) {
     catalog.jewelSkins.push_back({skin.at("id"), skin.at("name"), skin.at("gems")});
   }
   return catalog;
+}
+
+const ShopProduct* ShopCatalog::Find(std::string_view productId) const {
+  for (const auto* shelf : {&bundles, &gemPacks, &piggyBanks}) {
+    const auto product = std::ranges::find(*shelf, productId, &ShopProduct::ProductId);
+    if (product != shelf->end()) return &*product;
+  }
+  for (const ShopProduct* product : {&starterPack, &weeklyPack, &monthlyPack, &removeAds, &outOfMoves}) {
+    if (product->ProductId == productId) return product;
+  }
+  return nullptr;
 }

@@ -34,4 +34,7 @@ struct ShopCatalog {
   ShopProduct removeAds;
   ShopProduct outOfMoves;  ///< Sold with the extra moves of a lost level.
   std::vector<JewelSkin> jewelSkins;
+
+  /// The product sold under a store id; null when none is.
+  const ShopProduct* Find(std::string_view productId) const;
 };

@@ -2,6 +2,7 @@
 #include "core/text/custom_localization.h"
 #include "core/view_layers.h"
 #include "engine/input/input_shield.h"
+#include "meta/shop/shop_catalog.h"
 #include "scenes/boot/boot_scene.h"
 #include "scenes/boot/house_ad.h"
 #include "scenes/boot/policy_links.h"
@@ -47,11 +48,18 @@ void BuildConsentForm(Entity& root, Answer answer) {
   AddPolicyLinks(panel, -70);
 }
 
-void BuildStoreSheet(Entity& root, Answer answer, const std::string& title, const std::string& price) {
+/// The product's own picture from the catalogue, so that gems look like gems; the store's sign for anything else.
+Sprite PictureOf(const std::string& productId) {
+  const ShopProduct* product = ShopCatalog::Shipped().Find(productId);
+  return product && !product->picture.empty() ? Sprite(product->picture) : Sprite("icons/shop");
+}
+
+void BuildStoreSheet(Entity& root, Answer answer, const std::string& productId, const std::string& title,
+                     const std::string& price) {
   Entity& panel = AddQuestion(root, std::move(answer), "store_title", {560, 360}, {"cancel", "store_cancel"},
                               {"confirm", "store_confirm"});
   Entity& product = ui::AddInset(panel, "product", {.at = {0, 64}, .size = {480, 124}}).entity;
-  ui::AddIcon(product, "picture", "icons/shop", {-172, 0}, 104);
+  ui::AddIcon(product, "picture", PictureOf(productId), {-172, 0}, 104);
   Text& name = ui::AddText(product, "name", "", ui::LabelStyle(26, Align::Left), {.at = {60, 24}, .size = {320, 38}});
   CustomLocalization::Show(name, title);
   ui::AddText(product, "price", price, ui::NumberStyle(34, Align::Left), {.at = {60, -22}, .size = {320, 46}});
@@ -76,9 +84,10 @@ void BuildServiceSheets(Entity& root) {
   auto& sheets = services::local::Sheets::Current();
   sheets.consentForm = {
       canvas, [open](Answer answer) { open("consent_form", [&](Entity& sheet) { BuildConsentForm(sheet, answer); }); }};
-  sheets.purchase = {canvas, [open](Answer answer, const std::string& title, const std::string& price) {
-                       open("store_sheet", [&](Entity& sheet) { BuildStoreSheet(sheet, answer, title, price); });
-                     }};
+  sheets.purchase = {
+      canvas, [open](Answer answer, const std::string& productId, const std::string& title, const std::string& price) {
+        open("store_sheet", [&](Entity& sheet) { BuildStoreSheet(sheet, answer, productId, title, price); });
+      }};
   sheets.houseAd = {canvas, [open, shown = std::make_shared<int>()](Answer answer, AdKind kind) {
                       open("house_ad", [&](Entity& sheet) { BuildHouseAd(sheet, answer, kind, (*shown)++); });
                     }};

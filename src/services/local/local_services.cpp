@@ -52,7 +52,7 @@ class LocalStore : public Store {
                              done(Faults::Current().purchaseFails ? PurchaseResult::Failed : PurchaseResult::Bought);
                            }};
     const std::optional<std::string> price = LocalizedPrice(productId);
-    if (!price || !sheets.Present(sheets.purchase, settle, catalogue.at(productId).title, *price)) {
+    if (!price || !sheets.Present(sheets.purchase, settle, productId, catalogue.at(productId).title, *price)) {
       App::Post({kNoOwner, [done] { done(PurchaseResult::Failed); }});
     }
   }

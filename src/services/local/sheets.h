@@ -34,7 +34,8 @@ class Sheets {
 
   engine::Action<Answer> consentForm;
   engine::Action<Answer, AdKind> houseAd;
-  engine::Action<Answer, const std::string&, const std::string&> purchase;  ///< With the title and the price.
+  /// With the product's id, its title and its price.
+  engine::Action<Answer, const std::string&, const std::string&, const std::string&> purchase;
 
  private:
   bool showing = false;

@@ -6,6 +6,7 @@
 #include "core/popup/popup_system.h"
 #include "core/text/custom_localization.h"
 #include "engine/draw/material.h"
+#include "meta/shop/shop_catalog.h"
 #include "playtest/driver/game_driver.h"
 #include "playtest/shots/groups.h"
 #include "scenes/ui/kit.h"
@@ -38,7 +39,7 @@ void ShootServices(Album& album) {
   GameDriver game(album.Options());
   game.PassConsent();
   game.Run(3);
-  Purchases::Buy({.Name = "pack_starter", .ProductId = "starter", .PriceUSD = 1.99}, {});
+  Purchases::Buy(ShopCatalog::Shipped().gemPacks.at(1), {});
   album.TakeAfter(game, 0.4, "service_store");
   game.CancelPurchase();
 
