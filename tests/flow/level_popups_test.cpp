@@ -5,10 +5,13 @@
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_system.h"
 #include "core/text/localization_text.h"
+#include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "play/game_main.h"
 #include "play/input/control_assistant.h"
+#include "play/popups/letterings.h"
+#include "play/popups/popup_game_complete.h"
 #include "playtest/driver/game_driver.h"
 
 namespace {
@@ -289,6 +292,34 @@ TEST(WinPopup, TheLastLevelLeadsToAHomeWithNothingMoreToStart) {
     player.Restart(Driver::Ending::Kill);
     EXPECT_EQ(player.Record().match3Data.level, last + 1);
   }
+}
+
+TEST(LevelCompletePopup, NoLetterStaysBehindTheLight) {
+  Player player;
+  player.StartLevel();
+  player.Win();
+  ASSERT_TRUE(player.WaitForPopup(PopupType::PopupGameComplete, 60));
+  const Ref<PopupGameComplete> popup = player.TopPopup().As<PopupGameComplete>();
+  const Ref<Entity> light = player.FindNamed("PopupGameComplete/light").at(0);
+  const auto brightestLetter = [&] {
+    double alpha = 0;
+    for (const auto* word :
+         {&popup->levelCompleteEffect->levelCharacters, &popup->levelCompleteEffect->completeCharacters}) {
+      for (Entity* letter : *word) alpha = std::max(alpha, letter->Child(0).Get<Renderer>()->color.a);
+    }
+    return alpha;
+  };
+
+  bool lettersShown = false;
+  while (popup && Popup::PopupSystem::Instance().IsOpen(*popup)) {
+    lettersShown = lettersShown || brightestLetter() == 1;
+    if (light->LocalScale().x < 0.05 && lettersShown) {
+      EXPECT_LT(brightestLetter(), 0.1) << "after " << player.Frames() << " frames";
+      break;
+    }
+    player.Step();
+  }
+  EXPECT_TRUE(lettersShown);
 }
 
 TEST(WinPopup, OneAdRaisesThePayAndNothingIsLostByQuittingAtAnyPoint) {

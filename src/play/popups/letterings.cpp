@@ -1,5 +1,7 @@
 #include "play/popups/letterings.h"
 
+#include <algorithm>
+
 #include "engine/draw/renderer.h"
 #include "engine/input/input.h"
 
@@ -10,12 +12,23 @@ constexpr double kMoveSeconds = 0.5;
 constexpr double kScaleDelay = 1;
 constexpr double kLiftDelay = 2;
 constexpr double kFanDegrees = 5;
+constexpr double kSecondWordDelay = 0.2;
 
 }  // namespace
 
 void TextEffectLevelComplete::Play() {
   PlayWord(levelCharacters, 0, 1.25);
-  PlayWord(completeCharacters, 0.2, 1.35);
+  PlayWord(completeCharacters, kSecondWordDelay, 1.35);
+}
+
+double TextEffectLevelComplete::LiftStart() { return kLiftDelay; }
+
+double TextEffectLevelComplete::LiftEnd() const {
+  const auto lastStart = [](const std::vector<Ref<Entity>>& word, double delay) {
+    return word.empty() ? 0 : delay + static_cast<double>(word.size() - 1) * kInterval;
+  };
+  return std::max(lastStart(levelCharacters, 0), lastStart(completeCharacters, kSecondWordDelay)) + kLiftDelay +
+         kMoveSeconds;
 }
 
 void TextEffectLevelComplete::PlayWord(const std::vector<Ref<Entity>>& word, double delay, double swell) const {
@@ -31,7 +44,7 @@ void TextEffectLevelComplete::PlayWord(const std::vector<Ref<Entity>>& word, dou
     tween::Fade(picture, 1, kMoveSeconds).SetDelay(delay);
     tween::Scale(*letter, swell, 0.45).SetDelay(delay + kScaleDelay).SetEase(thereAndBack);
     tween::LocalMove(*letter, above, kMoveSeconds).SetDelay(delay + kLiftDelay).SetEase(Ease::InBack);
-    tween::Fade(picture, 0, kMoveSeconds).SetDelay(delay + kLiftDelay).SetEase(Ease::InQuad);
+    tween::Fade(picture, 0, kMoveSeconds).SetDelay(delay + kLiftDelay);
     delay += kInterval;
   }
 }

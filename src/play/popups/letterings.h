@@ -11,6 +11,9 @@
 class TextEffectLevelComplete : public Component {
  public:
   void Play();
+  /// From `Play` until the first letter starts to lift away, and until the last one has gone.
+  static double LiftStart();
+  double LiftEnd() const;
 
   std::vector<Ref<Entity>> levelCharacters;
   std::vector<Ref<Entity>> completeCharacters;

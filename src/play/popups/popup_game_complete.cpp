@@ -5,7 +5,7 @@
 Routine PopupGameComplete::Present() {
   canClose = false;
   levelCompleteEffect->entity.SetActive(false);
-  co_await Seconds(0.25);
+  co_await Seconds(kLetteringDelay);
   levelCompleteEffect->entity.SetActive(true);
   levelCompleteEffect->Play();
   co_await Seconds(3.2);

@@ -9,6 +9,9 @@ class PopupGameComplete : public Popup::PopupBase {
  public:
   void Show() override { StartRoutine(Present()); }
 
+  /// From showing to the start of the lettering.
+  static constexpr double kLetteringDelay = 0.25;
+
   Ref<TextEffectLevelComplete> levelCompleteEffect;
 
  private:

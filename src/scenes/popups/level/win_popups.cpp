@@ -119,14 +119,18 @@ void BuildLevelCompletePopup(Entity& root) {
   Entity& light = root.AddChild("light");
   ui::AddRays(light, {}, 560, ui::kSunshine.WithAlpha(0.7));
   ui::AddTwinkles(light, {}, {720, 340}, 9);
-  const Curve swell{{0.2, 0}, {0.7, 1, Ease::OutBack}, {2.6, 1}, {3.1, 0, Ease::InBack}};
-  light.Add<Animator>(AnimatorGraph{.clips = {{.name = "swell", .tracks = {{"", Property::Scale, swell}}}}});
 
   auto& lettering = root.AddChild("lettering").Add<TextEffectLevelComplete>();
   lettering.levelCharacters = AddLettering(lettering.entity, "level_complete_1", {{0, 62}, LetterStyle(80), 640, 10});
   lettering.completeCharacters =
       AddLettering(lettering.entity, "level_complete_2", {{0, -34}, LetterStyle(104), 820, 22});
   popup.levelCompleteEffect = lettering;
+
+  // The light goes while the letters lift away, and is gone with the last of them, whatever the words' length.
+  const double liftStart = PopupGameComplete::kLetteringDelay + TextEffectLevelComplete::LiftStart();
+  const double liftEnd = PopupGameComplete::kLetteringDelay + lettering.LiftEnd();
+  const Curve swell{{0.2, 0}, {0.7, 1, Ease::OutBack}, {liftStart, 1}, {liftEnd, 0, Ease::InBack}};
+  light.Add<Animator>(AnimatorGraph{.clips = {{.name = "swell", .tracks = {{"", Property::Scale, swell}}}}});
 
   AddConfettiCannon(root, anchor::kBottomLeft, 55, 0.6);
   AddConfettiCannon(root, anchor::kBottomRight, 125, 0.75);
