@@ -32,7 +32,7 @@ def icons():
     yield "blueprint", specials.blueprint(specials.PLANS[0]), 0.95
     yield "lock", at(0, 1.5, blocks.padlock()), 1.75
     yield "safe", creatures.safe("awake"), 0.86
-    yield "crate", blocks.crate(2), 0.84
+    yield "crate", blocks.crate(1), 0.84
     yield "tile", ground.tile(), 0.82
     yield "trowel", at(0, 0, tools.trowel(), turn=42), 0.56
     yield "paint", paint_tin(), 0.94
