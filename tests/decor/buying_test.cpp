@@ -46,16 +46,22 @@ TEST_F(Buying, WithoutTheCoinsThePlayerIsSentToTheLevels) {
   EXPECT_TRUE(HomePlayer::IsHudShown());
 }
 
-TEST_F(Buying, AnItemLeftInThePickerIsNotChargedAgain) {
+TEST_F(Buying, AnItemLeftInThePickerIsNotChargedAgainAndItsPinSaysSo) {
+  const auto pin = [](const char* id) {
+    return HomePlayer::Item(id).GetIcon().Find("pin")->Get<SpriteRenderer>()->sprite;
+  };
   Arrive(2);
   ASSERT_TRUE(player.Pay("rug"));
   ASSERT_TRUE(game.TapNamed("picker/cancel"));
   EXPECT_FALSE(Data("rug").unlocked);
   EXPECT_FALSE(HomePlayer::Item("rug").GetSpriteRenderers()[0]->IsActiveAndEnabled());
+  game.Run(1);
+  EXPECT_EQ(std::pair(pin("rug"), pin("sofa")), std::pair(Sprite("icons/pin_edit"), Sprite("icons/pin")));
 
   ASSERT_TRUE(player.Pay("rug"));
   ComeBack(Ending::Kill);
   EXPECT_FALSE(Data("rug").unlocked);
+  EXPECT_EQ(pin("rug"), Sprite("icons/pin_edit"));
   ASSERT_TRUE(player.Buy("rug", 1));
   EXPECT_EQ(Coins(), 1000 - 450);
   EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData[0].paidItemData, IsEmpty());

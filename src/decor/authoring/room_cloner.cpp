@@ -140,7 +140,10 @@ void RoomCloner::CopyTree(const Pictures& pictures, const Entity& source, Entity
   }
   for (const Entity* child : source.Children()) CopyTree(pictures, *child, copy);
   if (const auto icon = source.Get<IconTouchHandler>()) {
-    copy.Add<IconTouchHandler>().picture = copy.Find(icon->picture->entity.name)->Get<SpriteRenderer>();
+    auto& touch = copy.Add<IconTouchHandler>();
+    touch.picture = copy.Find(icon->picture->entity.name)->Get<SpriteRenderer>();
+    touch.forSaleSprite = icon->forSaleSprite;
+    touch.paidSprite = icon->paidSprite;
   }
 }
 

@@ -96,6 +96,7 @@ bool DesignController::IsOffered(const DesignItemView& item) const {
 }
 
 void DesignController::Offer(const DesignItemView& item) {
+  item.GetIcon().Get<IconTouchHandler>()->ShowPaid(item.primaryData->paid);
   item.GetIcon().SetActive(true);
   activeIconList.emplace_back(item.GetIcon());
 }
@@ -174,6 +175,7 @@ void DesignController::ItemUnlockConfirmed() {
     return;
   }
   data.paid = true;
+  selectedItem->GetIcon().Get<IconTouchHandler>()->ShowPaid(true);
   UpdateVisibleIcon(selectedItem);
   GlobalEventObserver::InvokeDecorUnlockEvent();
   SaveProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/input/pointer.h"
 
 /// On an item: reports a press on any of its parts.
@@ -21,8 +22,14 @@ class IconTouchHandler : public PointerTarget {
   }
   void OnPointerClick(const PointerEvent&) override { OnPointerClickAction(); }
 
+  /// A paid item waiting for its look shows another pin than one still for sale, so that the coins are not
+  /// thought lost.
+  void ShowPaid(bool paid) { picture->sprite = paid ? paidSprite : forSaleSprite; }
+
   Action<> OnPointerClickAction;
   Ref<SpriteRenderer> picture;
+  Sprite forSaleSprite;
+  Sprite paidSprite;
 
  private:
   double idlePositionY = 0;

@@ -30,7 +30,10 @@ void AddIcon(Entity& item, Vec2 position) {
   glow.color = Rgb(0xfff0b0, 0.9);
   auto& pin = icon.AddChild("pin").SetLocalPosition(kPinTip).Add<SpriteRenderer>("icons/pin");
   pin.takesPointer = true;
-  icon.Add<IconTouchHandler>().picture = pin;
+  auto& touch = icon.Add<IconTouchHandler>();
+  touch.picture = pin;
+  touch.forSaleSprite = pin.sprite;
+  touch.paidSprite = "icons/pin_edit";
 }
 
 DesignItemView& AddItem(Entity& container, const RoomLayout::Item& item) {

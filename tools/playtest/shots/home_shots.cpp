@@ -80,6 +80,9 @@ void ShootViews(Album& album) {
   game.TapNamed("picker/cancel");
   game.Run(0.5);
   game.TapNamed("edit_mode/done");
+  game.Run(0.5);
+  Require(player.Pay(HomePlayer::OfferedIds().at(0)) && game.TapNamed("picker/cancel"), "an item left in the picker");
+  album.TakeAfter(game, 1, "home_paid_waiting");
 
   Require(game.TapNamed("hud/rooms"), "the room page");
   album.TakeAfter(game, 1.2, "home_room_page");
