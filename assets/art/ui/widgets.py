@@ -220,6 +220,9 @@ def pictures():
     yield whole("burst", 84, shadowed(solid(star(39, 31, 12, 3), RED, line(oval(0, 0, 27), WHITE, 1, 0.6, "2 3"))))
     yield sliced("rounded", 48, 48, 18, fill(slab(47, 47, 16), "#fff"))
     yield whole("disc", 128, fill(oval(0, 0, 63), "#fff"))
+    # Holes in a dim, half faded 5 units inside their edges.
+    yield sliced("hole", 64, 64, 24, blurred(1.8, fill(slab(54, 54, 16), "#fff")))
+    yield whole("hole_round", 128, blurred(3, fill(oval(0, 0, 56), "#fff")))
     yield whole("rays", 300, rays())
     yield whole("glow", 128, glow(0, 0, 64, "#fff"))
     yield whole("sparkle", 32, glow(0, 0, 12, "#fff", 0.7) + sparkle(0, 0, 15))

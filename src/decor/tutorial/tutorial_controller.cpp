@@ -33,7 +33,7 @@ void TutorialController::BlockFrom(TutorialTask& step) {
 }
 
 void TutorialController::PointAt(Entity& target, const Hint& hint) const {
-  view->HighlightTarget(target, hint.margin, hint.holeOffset);
+  view->HighlightTarget(target, hint.margin, hint.holeOffset, hint.hole);
   view->SetHand(target, hint.handOffset);
   Say(hint);
 }
@@ -56,7 +56,7 @@ void TutorialController::AddIconStep(Ref<IconTouchHandler> icon) {
       SkipTutorial();
       return;
     }
-    view->HighlightTarget(*icon->picture, {2.5, 2.5});
+    view->HighlightTarget(*icon->picture, {2.5, 2.5}, {}, TutorialView::Hole::Round);
     view->SetHand(icon->entity, {1.5, -1.5});
     Say({.text = "room1_start_tut_1", .character = {135, 200}});
   };
@@ -93,7 +93,9 @@ void TutorialController::AddPickerSteps() {
   };
 
   const auto pointAtApply = [this] {
-    PointAt(applyButton->entity, {.text = "room1_start_tut_4", .margin = {1.5, 1.5}, .handOffset = {1, -1}});
+    PointAt(
+        applyButton->entity,
+        {.text = "room1_start_tut_4", .margin = {1.5, 1.5}, .handOffset = {1, -1}, .hole = TutorialView::Hole::Round});
   };
   AddButtonStep(0, pointAtApply, [this] {
     view->Hide(false);
@@ -111,7 +113,7 @@ void TutorialController::AddCoinAndPlaySteps() {
   coins.startTime = 0.35;
   BlockFrom(coins);
   coins.OnStart = {this, [this] {
-                     view->HighlightTarget(coinIconImage->entity, {2.5, 0.5});
+                     view->HighlightTarget(coinIconImage->entity, {2.5, 0.5}, {}, TutorialView::Hole::Round);
                      view->triggerButton->entity.SetActive(false);  // A tap in the hole goes on, like any other.
                      Say({.text = "room1_start_tut_5"});
                    }};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/prelude.h"
+#include "decor/tutorial/tutorial_view.h"
 
 class IconTouchHandler;
 class TutorialTask;
@@ -11,7 +12,6 @@ namespace Decor {
 
 class RoomScrollPageView;
 class SelectedItemInfoUIView;
-class TutorialView;
 
 /// The two tutorials of the first room: buying the first item and playing a level, and moving on to the next room.
 /// One whose target is missing ends there, so that the scene is never left blocked.
@@ -43,6 +43,7 @@ class TutorialController : public Component {
     Vec2 holeOffset;
     Vec2 handOffset;
     Vec2 character{110, 110};
+    TutorialView::Hole hole = TutorialView::Hole::Rounded;
   };
 
   TutorialTask& AddButtonStep(double startTime, std::function<void()> start, std::function<void()> trigger);

@@ -1,5 +1,7 @@
 #include "decor/tutorial/tutorial_view.h"
 
+#include <algorithm>
+
 #include "core/text/localization_text.h"
 #include "core/ui/character.h"
 #include "engine/draw/sprite_renderer.h"
@@ -40,12 +42,12 @@ void TutorialView::HideHints() {
   handTarget = nullptr;
 }
 
-void TutorialView::HighlightTarget(Entity& target, Vec2 margin, Vec2 offset) {
-  Aim({.rectangle = target, .margin = margin, .offset = offset});
+void TutorialView::HighlightTarget(Entity& target, Vec2 margin, Vec2 offset, Hole shape) {
+  Aim({.rectangle = target, .margin = margin, .offset = offset, .shape = shape});
 }
 
-void TutorialView::HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset) {
-  Aim({.picture = target, .margin = margin, .offset = offset});
+void TutorialView::HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset, Hole shape) {
+  Aim({.picture = target, .margin = margin, .offset = offset, .shape = shape});
 }
 
 void TutorialView::Aim(const Highlight& target) {
@@ -83,9 +85,16 @@ void TutorialView::LateUpdate() {
 
   const Rect area = highlight.picture ? highlight.picture->WorldBounds() : highlight.rectangle->WorldRect();
   const Vec2 centre = area.Centre() + highlight.offset;
-  const Vec2 size = (area.Size() + highlight.margin) / entity.WorldScale();
+  Vec2 size = (area.Size() + highlight.margin) / entity.WorldScale();
   spriteMask->entity.SetPosition(centre);
-  spriteMask->size = size;
+  if (highlight.shape == Hole::Round) {
+    size = Vec2(std::min(size.x, size.y));
+    spriteMask->sprite = roundHole;
+    spriteMask->size = size * roundHoleScale;
+  } else {
+    spriteMask->sprite = roundedHole;
+    spriteMask->size = size + 2 * roundedHoleSpread;
+  }
   triggerButton->entity.SetSize(size + kTriggerSlack).SetPosition(centre);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "engine/draw/sprite.h"
 
 class Character;
 class LocalizationText;
@@ -16,16 +17,19 @@ namespace Decor {
 /// Hole and hand follow their targets. Margins and offsets are world units.
 class TutorialView : public Component {
  public:
+  enum class Hole { Rounded, Round };
+
   /// Takes the pointer while nothing shows.
   void SetInvisibleActive();
   void Show();
   /// With `active` the overlay goes on taking the pointer.
   void Hide(bool active);
 
-  /// Cuts the hole around a rectangle of the interface, and lays the trigger button over it.
-  void HighlightTarget(Entity& target, Vec2 margin, Vec2 offset = {});
+  /// Cuts the hole around a rectangle of the interface, and lays the trigger button over it. A round hole is a circle
+  /// as wide as the shorter side.
+  void HighlightTarget(Entity& target, Vec2 margin, Vec2 offset = {}, Hole shape = Hole::Rounded);
   /// The same for a picture in the room.
-  void HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset = {});
+  void HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset = {}, Hole shape = Hole::Rounded);
   void SetHand(Entity& target, Vec2 offset = {});
   void SetText(const std::string& key);
   /// What the text has in round brackets is shown in the colour.
@@ -37,6 +41,11 @@ class TutorialView : public Component {
   Ref<Image> blockingPanel;
   Ref<SpriteRenderer> panelRenderer;  ///< The dim layer.
   Ref<SpriteMask> spriteMask;
+  /// Both fade out at their edges, so the mask is drawn larger than the hole, until the fade is half way at its rim.
+  Sprite roundedHole;
+  double roundedHoleSpread = 0;  ///< Added on each side, in the mask's units.
+  Sprite roundHole;
+  double roundHoleScale = 1;
   Ref<Button> triggerButton;
   Ref<Entity> handRoot;
   Ref<Entity> character;
@@ -53,6 +62,7 @@ class TutorialView : public Component {
     Ref<SpriteRenderer> picture;
     Vec2 margin;
     Vec2 offset;
+    Hole shape = Hole::Rounded;
   };
 
   void Aim(const Highlight& target);

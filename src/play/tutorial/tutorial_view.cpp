@@ -116,9 +116,9 @@ void TutorialView::SetText(std::string key) {
   speaker->TalkFor(kTalkSeconds);
 }
 
-Rect TutorialView::PlaceMask(Sprite shape, const Rect& screenArea) {
+Rect TutorialView::PlaceMask(Sprite shape, const Rect& screenArea, double pictureScale) {
   const Rect area{renderCamera->ScreenToWorld(screenArea.min), renderCamera->ScreenToWorld(screenArea.max)};
-  Entity& hole = maskCamera->entity.AddChild("hole", {area.Centre(), area.Size()});
+  Entity& hole = maskCamera->entity.AddChild("hole", {area.Centre(), area.Size() * pictureScale});
   hole.viewLayer = maskCamera->viewLayer;
   hole.Add<Image>(shape).borderScale = shape == cellHole ? kCornerScale : 1;
   slotMasks.emplace_back(hole);
@@ -137,7 +137,8 @@ Rect TutorialView::PlaceSlotCombinedMask(Vec2 screenPosition, double cellSize, V
 }
 
 Rect TutorialView::PlaceCircleMask(Vec2 screenPosition, double size) {
-  return PlaceMask(circleHole, Rect::Around(screenPosition, Vec2(circleDiameter * size * Canvas::ScaleFactor())));
+  const Rect area = Rect::Around(screenPosition, Vec2(circleDiameter * size * Canvas::ScaleFactor()));
+  return PlaceMask(circleHole, area, circleHoleScale);
 }
 
 Rect TutorialView::PlaceImageMask(const Image& targetImage) {

@@ -64,8 +64,9 @@ class TutorialView : public Component {
   Color panelColor;
   Sprite cellHole;
   Sprite circleHole;
-  double circleDiameter = 0;  ///< At size 1, in canvas units.
-  Ref<Entity> handRoot;       ///< Its first child has the animator.
+  double circleDiameter = 0;   ///< At size 1, in canvas units.
+  double circleHoleScale = 1;  ///< The picture fades out at its edge: its size over that of the hole it cuts.
+  Ref<Entity> handRoot;        ///< Its first child has the animator.
   Ref<Entity> character;
   Ref<Character> speaker;
   Ref<Entity> textBaseImage;
@@ -75,7 +76,8 @@ class TutorialView : public Component {
   std::vector<Ref<Entity>> guideParts;
 
  private:
-  Rect PlaceMask(Sprite shape, const Rect& screenArea);
+  /// The picture is drawn `pictureScale` times the size of the area, around its centre.
+  Rect PlaceMask(Sprite shape, const Rect& screenArea, double pictureScale = 1);
   void PrepareMaskTexture();
   void Reveal();
   void Conceal();

@@ -84,8 +84,9 @@ void BuildTutorialOverlay(Entity& root) {
   view.maskCamera->clearColor = kClear;
   view.maskCamera->SetEnabled(false);
   view.cellHole = "ui/rounded";
-  view.circleHole = "ui/disc";
+  view.circleHole = "ui/hole_round";
   view.circleDiameter = 184;
+  view.circleHoleScale = 64.0 / 56;
 
   view.rawImage = overlay.AddChild("dim").Stretch().Add<RawImage>();
   view.rawImage->material = Material::Make(Shader::Cutout);
