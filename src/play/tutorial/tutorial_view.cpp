@@ -118,9 +118,11 @@ void TutorialView::SetText(std::string key) {
 
 Rect TutorialView::PlaceMask(Sprite shape, const Rect& screenArea, double pictureScale) {
   const Rect area{renderCamera->ScreenToWorld(screenArea.min), renderCamera->ScreenToWorld(screenArea.max)};
-  Entity& hole = maskCamera->entity.AddChild("hole", {area.Centre(), area.Size() * pictureScale});
+  const bool cell = shape == cellHole;
+  const Vec2 drawnSize = cell ? area.Size() + 2 * kCornerScale * cellHoleSpread : area.Size() * pictureScale;
+  Entity& hole = maskCamera->entity.AddChild("hole", {area.Centre(), drawnSize});
   hole.viewLayer = maskCamera->viewLayer;
-  hole.Add<Image>(shape).borderScale = shape == cellHole ? kCornerScale : 1;
+  hole.Add<Image>(shape).borderScale = cell ? kCornerScale : 1;
   slotMasks.emplace_back(hole);
   holeAreas.push_back(screenArea);
   return screenArea;

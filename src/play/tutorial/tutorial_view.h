@@ -63,6 +63,7 @@ class TutorialView : public Component {
   bool showSkipButton = false;
   Color panelColor;
   Sprite cellHole;
+  double cellHoleSpread = 0;  ///< How far, in the picture's units, its edge lies beyond the hole's half-faded rim.
   Sprite circleHole;
   double circleDiameter = 0;   ///< At size 1, in canvas units.
   double circleHoleScale = 1;  ///< The picture fades out at its edge: its size over that of the hole it cuts.

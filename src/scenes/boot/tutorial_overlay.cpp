@@ -83,7 +83,8 @@ void BuildTutorialOverlay(Entity& root) {
   view.maskCamera = ui::AddCamera(root.AddChild("mask"), view_layer::kTutorialMask);
   view.maskCamera->clearColor = kClear;
   view.maskCamera->SetEnabled(false);
-  view.cellHole = "ui/rounded";
+  view.cellHole = "ui/hole";
+  view.cellHoleSpread = 5;
   view.circleHole = "ui/hole_round";
   view.circleDiameter = 184;
   view.circleHoleScale = 64.0 / 56;
