@@ -83,11 +83,11 @@ void BuildTutorialOverlay(Entity& root) {
   view.maskCamera = ui::AddCamera(root.AddChild("mask"), view_layer::kTutorialMask);
   view.maskCamera->clearColor = kClear;
   view.maskCamera->SetEnabled(false);
-  view.cellHole = "ui/hole";
-  view.cellHoleSpread = 5;
-  view.circleHole = "ui/hole_round";
+  view.cellHole = ui::kHolePicture;
+  view.cellHoleSpread = ui::kHoleSpread;
+  view.circleHole = ui::kRoundHolePicture;
   view.circleDiameter = 184;
-  view.circleHoleScale = 64.0 / 56;
+  view.circleHoleScale = ui::kRoundHoleScale;
 
   view.rawImage = overlay.AddChild("dim").Stretch().Add<RawImage>();
   view.rawImage->material = Material::Make(Shader::Cutout);

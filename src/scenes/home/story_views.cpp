@@ -120,10 +120,10 @@ Decor::TutorialView& AddTutorialOverlay(Entity& canvas) {
   view.blockingPanel->entity.Add<EventTrigger>();
 
   view.spriteMask = object.AddChild("hole").Add<SpriteMask>();
-  view.roundedHole = "ui/hole";
-  view.roundedHoleSpread = 5;
-  view.roundHole = "ui/hole_round";
-  view.roundHoleScale = 64.0 / 56;
+  view.roundedHole = ui::kHolePicture;
+  view.roundedHoleSpread = ui::kHoleSpread;
+  view.roundHole = ui::kRoundHolePicture;
+  view.roundHoleScale = ui::kRoundHoleScale;
   view.panelRenderer = object.AddChild("dim").Add<SpriteRenderer>("home/plain");
   view.panelRenderer->mask = view.spriteMask;
   view.panelRenderer->maskInteraction = MaskInteraction::VisibleOutside;

@@ -20,6 +20,14 @@ Image& AddDim(Entity& parent, Color color = kDim);
 /// A picture that covers the whole parent at any shape of window, cropped and never squeezed. It stops the pointer.
 Image& AddBackdrop(Entity& parent, Sprite sprite);
 
+/// The holes that tutorials cut in their dim. Both fade out at their edges: the rounded one's picture reaches
+/// `kHoleSpread` of its own units beyond the hole's half-faded rim, and the round one's is `kRoundHoleScale` times the
+/// circle that it clears.
+constexpr const char* kHolePicture = "ui/hole";
+constexpr double kHoleSpread = 5;
+constexpr const char* kRoundHolePicture = "ui/hole_round";
+constexpr double kRoundHoleScale = 64.0 / 56;
+
 /// A soft round light.
 Image& AddGlow(Entity& parent, Vec2 at, double size, Color color = kSunshine);
 /// Rays that turn behind a prize.
