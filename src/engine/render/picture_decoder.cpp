@@ -25,12 +25,6 @@ bool PictureDecoder::IsStarted(int index, bool doubleDensity) {
   return started.contains({index, doubleDensity});
 }
 
-bool PictureDecoder::IsDone(int index, bool doubleDensity) {
-  const std::scoped_lock lock(mutex);
-  const auto found = started.find({index, doubleDensity});
-  return found != started.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 std::optional<Bitmap> PictureDecoder::Take(int index, bool doubleDensity) {
   std::future<Bitmap> decoding;
   {
@@ -41,11 +35,6 @@ std::optional<Bitmap> PictureDecoder::Take(int index, bool doubleDensity) {
     started.erase(found);
   }
   return decoding.get();
-}
-
-int PictureDecoder::Waiting() {
-  const std::scoped_lock lock(mutex);
-  return static_cast<int>(started.size());
 }
 
 }  // namespace engine

@@ -19,13 +19,9 @@ class PictureDecoder {
   /// Starts decoding the picture of that place in the `PictureIndex`, unless it has been started already.
   void Start(int index, bool doubleDensity);
   bool IsStarted(int index, bool doubleDensity);
-  /// Whether a started picture is done.
-  bool IsDone(int index, bool doubleDensity);
-  /// The pixels of a started picture, once it is done; nothing for one that was not started. Rethrows the failure to
-  /// read it.
+  /// The pixels of a started picture, waiting for them if need be; nothing for one that was not started. Rethrows the
+  /// failure to read it.
   std::optional<Bitmap> Take(int index, bool doubleDensity);
-  /// How many are started and not yet taken.
-  int Waiting();
 
  private:
   using Key = std::pair<int, bool>;
