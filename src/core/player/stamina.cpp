@@ -16,14 +16,14 @@ int WithinLimits(int lives, int change) {
 }  // namespace
 
 void Stamina::Add(int add, bool ignoreInfinity) {
-  if (add < 0 && !ignoreInfinity && GetInfinityRemainingTime() > 0) return;
+  if (add < 0 && !ignoreInfinity && IsUnlimited()) return;
   const bool wasFull = IsFull();
   count = WithinLimits(count, add);
   if (wasFull && !IsFull()) lastTimeAdded = Stamp();
 }
 
 void Stamina::AddInfinity(int timeInSec) {
-  if (GetInfinityRemainingTime() > 0) {
+  if (IsUnlimited()) {
     infinityTime = Utils::SaturatingAdd(infinityTime, timeInSec);
     return;
   }

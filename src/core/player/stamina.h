@@ -14,9 +14,11 @@ struct Stamina {
   /// First adds the lives regained since the stamp; then the seconds to the next one, or 0 when they are full.
   int GetRemainingTime();
   int GetInfinityRemainingTime();
+  /// A period of unlimited lives runs, in which no life is taken.
+  bool IsUnlimited() { return GetInfinityRemainingTime() > 0; }
   /// A countdown on screen has reached the next life.
   void OnRemainingTimeZero();
-  bool Available() { return GetInfinityRemainingTime() > 0 || count > 0; }
+  bool Available() { return IsUnlimited() || count > 0; }
   bool IsFull() const { return count >= MaxStaminaCount; }
 
   bool operator==(const Stamina&) const = default;

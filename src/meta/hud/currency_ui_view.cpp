@@ -48,7 +48,7 @@ void CurrencyUIView::OnGemClicked() { Popup::PopupSystem::Instance().ShowPopup(P
 
 void CurrencyUIView::OnStaminaClicked() {
   Stamina& stamina = PlayerData::current->stamina;
-  if (stamina.IsFull() || stamina.GetInfinityRemainingTime() > 0) return;
+  if (stamina.IsFull() || stamina.IsUnlimited()) return;
   Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupStaminaStore);
 }
 

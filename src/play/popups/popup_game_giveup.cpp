@@ -13,7 +13,7 @@
 void PopupGameGiveup::Awake() {
   PopupBase::Awake();
   goals->Fill(GoalList::Count::Collected);
-  if (PlayerData::current->stamina.GetInfinityRemainingTime() > 0) {
+  if (PlayerData::current->stamina.IsUnlimited()) {
     lifeCost->SetActive(false);
     warning->ApplyTextWithKey("give_up_warning_unlimited");
   }

@@ -19,7 +19,7 @@ void PopupGameOutOfMoves::Awake() {
   characterEdgeSnap = {*characterTransform, {0, -1.2}};
   textPrice->SetText(Purchases::PriceText(RewardData));
   goals->Fill(GoalList::Count::Remaining);
-  warning->SetActive(PlayerData::current->stamina.GetInfinityRemainingTime() <= 0);
+  warning->SetActive(!PlayerData::current->stamina.IsUnlimited());
 
   const bool adsAreUsedUp = AppTempData::watch_ads_reward_3moves_count >= AppTempData::watch_ads_reward_3moves_limit;
   buttonContinueAds->SetActive(!adsAreUsedUp);
