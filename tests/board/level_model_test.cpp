@@ -26,7 +26,7 @@ class LevelModel : public testing::Test {
 
 TEST_F(LevelModel, GoalsKeepTheirPlaceAndParametersBelongToTheirMode) {
   const std::string parameters = "ReducingMoveCount:3,KeepShow:2,Prob:50/30";
-  const MapData level = LevelFrom({.collect_data = "N1:10,junk,RB:3,N7:x", .game_mode = 1, .map_mode = parameters});
+  const MapData level = LevelFrom({.collect_data = "N1:10,junk,RB:3,N5:x", .game_mode = 1, .map_mode = parameters});
 
   EXPECT_EQ(level.collectBlocks[0].GetCollectBlockType(), CollectBlockType::NormalRed);
   EXPECT_EQ(level.collectBlocks[1].GetCollectBlockType(), CollectBlockType::Null);
@@ -48,6 +48,12 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
       {"map_mode: \"ReducingMoveCount\" needs", {}, {.map_mode = "ReducingMoveCount"}},
       {"map_mode: the weight -1", {}, {.game_mode = 1, .map_mode = "Prob:-1"}},
       {"map_mode: every weight", {}, {.game_mode = 1, .map_mode = "Prob:0/0/0"}},
+      {"map_mode: the digging direction 0 is not", {}, {.game_mode = 9, .map_mode = "Direction:0"}},
+      {"map_mode: the digging direction 7 is not", {}, {.game_mode = 9, .map_mode = "Direction:7"}},
+      {"map_mode: the digging direction 0 is not", {}, {.game_mode = 9, .map_mode = "Direction:x"}},
+      {"collect_data: \"N7\" is no goal code", {}, {.collect_data = "N1:10,N7:5"}},
+      {"collect_data: \"O2.4\" is no goal code", {}, {.collect_data = "O2.4:5"}},
+      {"collect_data: \"\" is no goal code", {}, {.collect_data = ":5"}},
       {"road: \"05\" needs a \":\"", {.road = "05"}},
       {"road: the exit gate at (9, 5) is outside", {.road = "05:95"}},
       {"has 82 cells", {.board_data = CellsWith({}) + ",R"}},

@@ -68,6 +68,8 @@ class Compiling(unittest.TestCase):
             "line 2: \"move\" is no setting": level("move: 3", "."),
             "should have 9 cells, not 2": "board:\n. .",
             '"moves:" is missing': level("", ".").replace("moves: 5", ""),
+            '"sideways" is no direction': level("mode: digging\nscroll: sideways", "."),
+            '"sparkles" is no goal': level("goals: sparkles 3", "."),
             '"boxes 2" cannot be reached': level("goals: boxes 2", ". X1"),
             '"blue 5" cannot be reached': level("goals: blue 5", "."),
             '"chameleons 1" cannot be reached': level("goals: chameleons 1", "r~"),

@@ -149,9 +149,10 @@ void CheckLevel(const MapData& level) {
   if (level.target == GoalTarget::BringDown && !HasPositive(level.dropBringDownProb)) {
     throw LevelError(level.gid, "map_mode", "every weight of the objects to bring down is 0");
   }
-  if (level.target == GoalTarget::Digging && level.SubMapCount() > 1 &&
-      level.GetDiggingDirectionXYDelta() == BoardPosition()) {
-    throw LevelError(level.gid, "map_mode", "the digging direction is not 1 to 4");
+  // Without a direction the scroll would repeat its empty steps for ever.
+  if (level.target == GoalTarget::Digging && level.GetDiggingDirectionXYDelta() == BoardPosition()) {
+    throw LevelError(level.gid, "map_mode",
+                     fmt::format("the digging direction {} is not 1 to 4", level.diggingScrollDirection));
   }
   for (const auto& board : level.listBoardData) BoardChecker(level, *board).Check();
 }

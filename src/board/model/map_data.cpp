@@ -91,7 +91,7 @@ void MapData::ReadCollectGoals(std::string_view text) {
     const auto parts = Split(items[i], ':');
     if (parts.size() != 2) continue;
     if (i >= collectBlocks.size()) throw Malformed(items[i], fmt::format("comes after the {} goal slots", MaxCollect));
-    collectBlocks[i] = {std::string(parts[0]), LenientInt(parts[1])};
+    collectBlocks[i] = MapDataCollectBlock::FromTable(parts[0], parts[1]);
   }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "board/model/table_text.h"
+
 namespace {
 
 struct GoalCodes {
@@ -53,6 +55,13 @@ CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_
     if (std::ranges::find(codes, code) != codes.end()) return type;
   }
   return CollectBlockType::Null;
+}
+
+MapDataCollectBlock MapDataCollectBlock::FromTable(std::string_view code, std::string_view count) {
+  if (GetCollectBlockTypeFromString(code) == CollectBlockType::Null) {
+    throw table_text::Malformed(code, "is no goal code");
+  }
+  return {std::string(code), table_text::LenientInt(count)};
 }
 
 std::string MapDataCollectBlock::GetJsonFormat() const {

@@ -13,6 +13,9 @@ struct MapDataCollectBlock {
   /// `Null` for an unused slot and for a code that names no goal.
   CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
   static CollectBlockType GetCollectBlockTypeFromString(std::string_view code);
+  /// A goal as the level table writes it. Throws `table_text::Malformed` for a code that names no goal, since a level
+  /// would be won without it.
+  static MapDataCollectBlock FromTable(std::string_view code, std::string_view count);
 
   std::string GetJsonFormat() const;
 
