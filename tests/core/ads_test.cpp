@@ -78,25 +78,42 @@ TEST_F(Ads, AnInterstitialThatCannotShowStillLetsItsCallerGoOnOnce) {
   }
 }
 
-TEST_F(Ads, FailedLoadsWaitLongerEachTimeUpToTheCap) {
-  const LogCapture log;
-  const auto failures = [&] {
-    return std::ranges::count_if(log.lines,
-                                 [](const auto& line) { return line.starts_with("ADS. InterstitialAd load failed"); });
+TEST_F(Ads, FailedLoadsOfEitherKindWaitLongerEachTimeUpToTheCap) {
+  struct Case {
+    const char* failure;
+    int cap;
+    std::vector<long> waits;
   };
-  game.Faults().noAdFill = true;
-  Manager().SetWaitAdsTime(30);
-  game.PassConsent();
+  const Case cases[] = {
+      {"ADS. InterstitialAd load failed", 30, {10, 20, 30, 30}},
+      {"ADS. RewardedAd load failed", 30, {10, 20, 30, 30}},
+      // A remote configuration may say 0, or less, which must not mean asking on every frame.
+      {"ADS. InterstitialAd load failed", 0, {10, 10, 10}},
+      {"ADS. RewardedAd load failed", -5, {10, 10, 10}},
+  };
+  for (const auto& [failure, cap, expected] : cases) {
+    SCOPED_TRACE(fmt::format("{}, cap {}", failure, cap));
+    const LogCapture log;
+    const auto failures = [&] {
+      return std::ranges::count_if(log.lines, [&](const auto& line) { return line.starts_with(failure); });
+    };
+    game.Faults() = {.noAdFill = true};
+    game.Restart();
+    Manager().SetWaitAdsTime(cap);
+    game.PassConsent();
 
-  std::vector<long> waits;
-  for (int retry = 1; retry <= 4; ++retry) {
-    const double start = Time::UnscaledNow();
-    ASSERT_TRUE(game.RunUntil([&] { return failures() > retry; }, 60));
-    waits.push_back(std::lround(Time::UnscaledNow() - start));
+    std::vector<long> waits;
+    ASSERT_TRUE(game.RunUntil([&] { return failures() == 1; }, 1));
+    for (std::size_t retry = 1; retry <= expected.size(); ++retry) {
+      const double start = Time::UnscaledNow();
+      ASSERT_TRUE(game.RunUntil([&] { return failures() > static_cast<long>(retry); }, 60));
+      waits.push_back(std::lround(Time::UnscaledNow() - start));
+    }
+    EXPECT_EQ(waits, expected);
+    game.Faults().noAdFill = false;
+    EXPECT_TRUE(
+        game.RunUntil([] { return Manager().IsInterstitialAdReady() && Manager().IsRewardedVideoAvailable(); }, 31));
   }
-  EXPECT_THAT(waits, ElementsAre(10, 20, 30, 30));
-  game.Faults().noAdFill = false;
-  EXPECT_TRUE(game.RunUntil([] { return Manager().IsInterstitialAdReady(); }, 31));
 }
 
 TEST_F(Ads, OnlyAWatchedRewardedAdPaysAndItPaysOnce) {

@@ -60,6 +60,19 @@ void AdvertisementManager::OnImpressionDataReadyEvent(const services::Impression
   Analytics::AdRevenueTracker::TrackRevenue(*impressionData.revenue);
 }
 
+void AdvertisementManager::RetryLoad(LoadBackOff& backOff, std::shared_ptr<services::FullScreenAd> ad) {
+  // A cap of 0 or less from the remote configuration must not have the ad asked for on every frame.
+  const int cap = std::max(waitFailTimeMax, kBackOffStepSeconds);
+  if (backOff.waitSeconds < cap) backOff.waitSeconds = Utils::SaturatingAdd(backOff.waitSeconds, kBackOffStepSeconds);
+  backOff.retry.Stop();
+  backOff.retry = StartRoutine(LoadAfter(std::move(ad), backOff.waitSeconds));
+}
+
+Routine AdvertisementManager::LoadAfter(std::shared_ptr<services::FullScreenAd> ad, int seconds) {
+  co_await RealSeconds(seconds);
+  ad->Load();
+}
+
 // Interstitials
 
 bool AdvertisementManager::PlayerSeesInterstitials() {
@@ -98,13 +111,11 @@ void AdvertisementManager::InitInterstitialAd() {
   interstitialAd = services::Get().mediation->MakeInterstitial(InterstitialAdUnitId);
   interstitialAd->loaded.Add(this, [this] {
     Log::Debug("ADS. InterstitialAd Ready");
-    waitFailTime = 0;
+    interstitialBackOff.waitSeconds = 0;
   });
   interstitialAd->loadFailed.Add(this, [this](const std::string& error) {
     Log::Error("ADS. InterstitialAd load failed: {}", error);
-    if (waitFailTime < waitFailTimeMax) waitFailTime = Utils::SaturatingAdd(waitFailTime, kBackOffStepSeconds);
-    interstitialRetry.Stop();
-    interstitialRetry = StartRoutine(RetryInterstitialLoad());
+    RetryLoad(interstitialBackOff, interstitialAd);
   });
   interstitialAd->displayed.Add(this, [this] { RunAndClear(interstitialAdSucceededEvent); });
   interstitialAd->displayFailed.Add(this, [this] {
@@ -118,13 +129,8 @@ void AdvertisementManager::InitInterstitialAd() {
   });
 }
 
-Routine AdvertisementManager::RetryInterstitialLoad() {
-  co_await RealSeconds(waitFailTime);
-  interstitialAd->Load();
-}
-
 void AdvertisementManager::OnInterstitialEnded() {
-  waitFailTime = 0;
+  interstitialBackOff.waitSeconds = 0;
   interstitialAd->Load();
   RunAndClear(interstitialAdCloseEvent);
 }
@@ -152,9 +158,15 @@ void AdvertisementManager::TellNoRewardedVideo() {
 
 void AdvertisementManager::InitRewardedAd() {
   rewardedAd = services::Get().mediation->MakeRewarded(RewardedAdUnitId);
-  rewardedAd->loaded.Add(this, [] { Log::Debug("ADS. RewardedAd Loaded"); });
-  rewardedAd->loadFailed.Add(this,
-                             [](const std::string& error) { Log::Warning("ADS. RewardedAd load failed: {}", error); });
+  rewardedAd->loaded.Add(this, [this] {
+    Log::Debug("ADS. RewardedAd Loaded");
+    rewardedBackOff.waitSeconds = 0;
+  });
+  // Every rewarded button waits for this ad, so a failed load is tried again as an interstitial's is.
+  rewardedAd->loadFailed.Add(this, [this](const std::string& error) {
+    Log::Warning("ADS. RewardedAd load failed: {}", error);
+    RetryLoad(rewardedBackOff, rewardedAd);
+  });
   rewardedAd->rewarded.Add(this, [this] {
     Log::Debug("ADS. RewardedAd rewarded");
     reward = Reward::Earned;

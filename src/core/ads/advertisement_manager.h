@@ -57,8 +57,16 @@ class AdvertisementManager : public Component {
   void HandleInitSuccess();
   void EnableAds();
 
+  /// How long a kind of ad waits before a failed load is tried again.
+  struct LoadBackOff {
+    int waitSeconds = 0;
+    RoutineHandle retry;
+  };
+  /// Waits one step longer than the last time, up to the cap, and loads again.
+  void RetryLoad(LoadBackOff& backOff, std::shared_ptr<services::FullScreenAd> ad);
+  Routine LoadAfter(std::shared_ptr<services::FullScreenAd> ad, int seconds);
+
   void InitInterstitialAd();
-  Routine RetryInterstitialLoad();
   void OnInterstitialEnded();
 
   void InitRewardedAd();
@@ -74,12 +82,12 @@ class AdvertisementManager : public Component {
   Action<> interstitialAdCloseEvent;
   Action<> interstitialAdSucceededEvent;
   Action<> interstitialAdFailedEvent;
-  RoutineHandle interstitialRetry;
-  int waitFailTime = 0;       ///< Seconds before a failed load is tried again.
+  LoadBackOff interstitialBackOff;
   int waitFailTimeMax = 180;  ///< The cap of that wait, and the spacing of interstitials.
 
   enum class Reward { None, Pending, Earned };
   std::shared_ptr<services::FullScreenAd> rewardedAd;
+  LoadBackOff rewardedBackOff;
   Action<> injectSucessfulRewardEvent;
   Action<> rewardUnpaidEvent;
   Reward reward = Reward::None;
