@@ -1,6 +1,7 @@
 #include "core/text/custom_localization.h"
 #include "decor/home_fixture.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/text.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -86,6 +87,24 @@ TEST_F(Buying, QuittingWhileTheCoinFliesCostsNothing) {
   ComeBack(Ending::Quit);
   EXPECT_EQ(Coins(), 1000);
   EXPECT_FALSE(Data("tuong").paid);
+}
+
+TEST_F(Buying, ABalanceThatFallsShortWhileTheCoinFliesOpensNoPicker) {
+  Arrive(0);
+  ASSERT_TRUE(player.AskPrice("tuong") && game.TapNamed("price_bubble"));
+  game.Run(0.3);
+  GameDriver::Record().cointCount = 399;
+  game.Run(2);
+  EXPECT_FALSE(HomePlayer::IsPickerOpen());
+  EXPECT_FALSE(Data("tuong").paid);
+  EXPECT_EQ(Driver::FindNamed("coins/face/pill/text").at(0)->Get<Text>()->GetText(), "399");
+  ASSERT_EQ(GameDriver::TopPopupType(), PopupType::PopupRequirePlayMatch3);
+
+  GameDriver::TopPopup()->CloseInternal();
+  game.Run(0.6);
+  EXPECT_TRUE(HomePlayer::IsHudShown());
+  EXPECT_THAT(HomePlayer::OfferedIds(), ElementsAre("tuong"));
+  EXPECT_EQ(Coins(), 399);
 }
 
 TEST_F(Buying, APopupDuringThePaymentLeavesThePickerAndNotTheHud) {

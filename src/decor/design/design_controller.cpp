@@ -56,7 +56,7 @@ void DesignController::AdoptItem(DesignItemView& item) {
 void DesignController::ConnectViews() {
   SelectedItemInfoUIView& bubble = *selectedItemInfoView;
   bubble.UnlockCondition = [this] { return ItemUnlockCondition(); };
-  bubble.UnlockConfirmEvent = {this, [this] { ItemUnlockConfirmed(); }};
+  bubble.UnlockConfirmEvent = [this] { return ItemUnlockConfirmed(); };
   bubble.PlayDecreaseCoinEffectEvent = {
       this, [this](double duration, int delta) { currencyView->PlayChangeCoinAnim(duration, delta); }};
   bubble.PlayDecreaseGemEffectEvent = {
@@ -159,12 +159,19 @@ bool DesignController::ItemUnlockCondition() {
   return false;
 }
 
-void DesignController::ItemUnlockConfirmed() {
+bool DesignController::ItemUnlockConfirmed() {
   DesignItemData& data = *selectedItem->primaryData;
   const Currency price = data.costToUnlock;
-  if (data.unlocked || data.paid || !CanPay(price)) return;
+  if (data.unlocked || data.paid) return true;
 
   PlayerData& player = *PlayerData::current;
+  if (!CanPay(price)) {
+    // The balance fell during the flight. The bar gives back what it counted off, and the player hears why.
+    GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
+    GlobalEvents().NotifyEvent(GlobalEventId::GemChange, player.gemCount);
+    UnlockItemFailedEvent(*selectedItem);
+    return false;
+  }
   if (price.type == CurrencyType::Gem) {
     player.AddGem(-price.value);
     GlobalEvents().NotifyEvent(GlobalEventId::GemChange, player.gemCount);
@@ -172,13 +179,14 @@ void DesignController::ItemUnlockConfirmed() {
     player.AddCoin(-price.value);
     GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
   } else {
-    return;
+    return false;
   }
   data.paid = true;
   selectedItem->GetIcon().Get<IconTouchHandler>()->ShowPaid(true);
   UpdateVisibleIcon(selectedItem);
   GlobalEventObserver::InvokeDecorUnlockEvent();
   SaveProgress();
+  return true;
 }
 
 void DesignController::SaveProgress() {

@@ -37,8 +37,8 @@ class DesignController : public Component {
   void OnDesignIconTouched(DesignItemView& item);
   /// Whether the player can pay for the selected item; raises `UnlockItemFailedEvent` when not.
   bool ItemUnlockCondition();
-  /// The payment.
-  void ItemUnlockConfirmed();
+  /// The payment. True when the selected item is paid for, and so may go to the picker.
+  bool ItemUnlockConfirmed();
   void UnlockItem(DesignItemView& item);
   int GetUnlockedItemCount() const { return static_cast<int>(unlockedItems.size()); }
   /// Also reports the room's progress to the analytics services.

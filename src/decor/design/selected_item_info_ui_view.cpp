@@ -76,8 +76,11 @@ void SelectedItemInfoUIView::Confirm() {
 
 void SelectedItemInfoUIView::OnArrival() {
   isPaying = false;
+  if (!UnlockConfirmEvent()) {
+    Notify(UITransitionEventId::ItemInfoClose);
+    return;
+  }
   AudioManager::Play_SFX(AudioClipId::CoinFlyUnlock);
-  UnlockConfirmEvent();
   Notify(UITransitionEventId::ShowVariant);
 }
 

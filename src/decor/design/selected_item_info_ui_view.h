@@ -40,7 +40,8 @@ class SelectedItemInfoUIView : public PointerTarget {
   bool staysOpen = false;  ///< A tutorial points at it, so a popup must not close it.
 
   std::function<bool()> UnlockCondition;
-  Action<> UnlockConfirmEvent;
+  /// Takes the price when the coin or gem arrives. False when the item is not paid for then, and so cannot be styled.
+  std::function<bool()> UnlockConfirmEvent;
   /// Given the flight's duration and the negated price.
   Action<double, int> PlayDecreaseCoinEffectEvent;
   Action<double, int> PlayDecreaseGemEffectEvent;
