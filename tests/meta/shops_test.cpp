@@ -2,6 +2,8 @@
 #include "engine/app/files.h"
 #include "meta/hud/currency_ui_view.h"
 #include "meta/meta_fixture.h"
+#include "meta/offers/pack_rules.h"
+#include "meta/piggy/piggy_bank_utility.h"
 #include "meta/rewards/popup_reward.h"
 #include "meta/shop/popup_purchase_booster.h"
 #include "meta/shop/shop_catalog.h"
@@ -65,6 +67,55 @@ TEST(Shops, GemsAreGrantedEvenIfTheLevelEndsWhileThePlayerPays) {
   ASSERT_FALSE(shop);
   ASSERT_TRUE(game.ConfirmPurchase());
   EXPECT_EQ(Record().gemCount, ShopCatalog::Shipped().gemPacks.at(1).RewardItems.at(0).Amount);
+}
+
+TEST(Shops, AnOfferThatTheStoreAnswersAfterItsPopupHasGoneIsGrantedAndTakenAwayWhole) {
+  const ShopCatalog& shop = ShopCatalog::Shipped();
+  constexpr int kBankGems = 430;
+  struct Case {
+    PopupType popup;
+    const char* button;
+    const ShopProduct* product;  ///< Or the piggy bank, which pays what it holds.
+    bool (*onOffer)();
+  };
+  const Case cases[] = {
+      {PopupType::PopupStarterPack, "main/buy", &shop.starterPack, StarterPackUtility::Available},
+      {PopupType::PopupWeeklyPack, "main/buy", &shop.weeklyPack, WeeklyPackUtility::Available},
+      {PopupType::PopupMonthlyPack, "main/buy", &shop.monthlyPack, MonthlyPackUtility::Available},
+      {PopupType::PopupPiggyBank, "sale/buy", nullptr, PiggyBankUtility::CanSmash},
+  };
+  for (const Case& sale : cases) {
+    SCOPED_TRACE(static_cast<int>(sale.popup));
+    GameDriver game({.utc = kOfferDay});
+    game.ReachHome([](PlayerData& record) {
+      MakeRegular(record);
+      record.piggyBankData.level = 3;
+      PiggyBankUtility::OnStash(kBankGems);
+    });
+    PlayerData expected = PlayerData::FromJson(Record().ToJson());
+    if (sale.product != nullptr) {
+      expected.GiveReward(*sale.product);
+    } else {
+      expected.AddGem(kBankGems);
+    }
+    ASSERT_TRUE(sale.onOffer());
+    game.OpenPopup(sale.popup);
+    game.Run(0.6);
+    ASSERT_TRUE(game.TapNamed(sale.button));
+    Popup::PopupSystem::Instance().CloseAllPopupsImmediately();
+    game.Run(0.2);
+    ASSERT_TRUE(game.ConfirmPurchase());
+    game.Run(1);
+    EXPECT_EQ(Scenes::Find<CurrencyUIView>()->GemCount(), expected.gemCount);
+
+    game.Restart(Driver::Ending::Kill);
+    game.ReachHome();
+    EXPECT_EQ(Record().gemCount, expected.gemCount);
+    EXPECT_EQ(Record().match3Data, expected.match3Data);
+    EXPECT_FALSE(sale.onOffer());
+    if (sale.product == nullptr)
+      EXPECT_EQ(std::pair(Record().piggyBankData.level, Record().piggyBankData.gemCount), std::pair(4, 0));
+  }
 }
 
 TEST(Shops, ABoughtOfferLosesItsButtonWhoeverOpenedItAndTheBarCatchesUp) {

@@ -15,20 +15,28 @@ void PackPopup::Show() {
 }
 
 void PackPopup::BuyPack() {
-  Buy(RewardData, [this] {
+  const auto grant = [pack = RewardData, recordPurchase = PurchaseRecord()] {
+    recordPurchase();
+    PlayerData::current->GiveReward(pack);
+  };
+  Buy(RewardData, grant, [this] {
     AudioManager::Play_SFX(AudioClipId::Purchased);
-    RecordPurchase();
-    PlayerData::current->GiveReward(RewardData);
     PopupReward::Present(RewardData.RewardItems, {.countUp = false});
     AcceptEvent({});
   });
 }
 
-void PopupStarterPack::RecordPurchase() const { PlayerData::current->purchasedStartPack = true; }
+std::function<void()> PopupStarterPack::PurchaseRecord() const {
+  return [] { PlayerData::current->purchasedStartPack = true; };
+}
 
-void PopupWeeklyPack::RecordPurchase() const { PlayerData::current->weeklyPackPurchaseNo = week; }
+std::function<void()> PopupWeeklyPack::PurchaseRecord() const {
+  return [week = week] { PlayerData::current->weeklyPackPurchaseNo = week; };
+}
 
-void PopupMonthlyPack::RecordPurchase() const { PlayerData::current->monthlyPackPurchaseNo = month; }
+std::function<void()> PopupMonthlyPack::PurchaseRecord() const {
+  return [month = month] { PlayerData::current->monthlyPackPurchaseNo = month; };
+}
 
 void PopupMonthlyPack::Show() {
   PackPopup::Show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "meta/offers/pack_rules.h"
 #include "meta/shop/trade_popup.h"
 
@@ -17,18 +19,18 @@ class PackPopup : public TradePopup {
   Ref<Text> fakePriceText;
 
  protected:
-  /// Takes the offer away.
-  virtual void RecordPurchase() const = 0;
+  /// What takes the offer away once it is bought. It must not need the popup, which may have gone by then.
+  virtual std::function<void()> PurchaseRecord() const = 0;
 };
 
 class PopupStarterPack : public PackPopup {
  protected:
-  void RecordPurchase() const override;
+  std::function<void()> PurchaseRecord() const override;
 };
 
 class PopupWeeklyPack : public PackPopup {
  protected:
-  void RecordPurchase() const override;
+  std::function<void()> PurchaseRecord() const override;
 
  private:
   /// Taken at the opening, so that paying after midnight does not use up the next offer.
@@ -43,7 +45,7 @@ class PopupMonthlyPack : public PackPopup {
   Ref<CountdownLabel> timeText;
 
  protected:
-  void RecordPurchase() const override;
+  std::function<void()> PurchaseRecord() const override;
 
  private:
   int month = MonthlyPackUtility::GetMonthOfYear();

@@ -42,12 +42,15 @@ void PopupPiggyBank::Start() {
 void PopupPiggyBank::Play() { Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupGameStart); }
 
 void PopupPiggyBank::BuyBank() {
-  Buy(Product(), [this] {
-    AudioManager::Play_SFX(AudioClipId::Purchased);
-    // The sale may have ended, and emptied the bank, while the player was paying.
-    PlayerData::current->piggyBankData = offered;
+  // The sale may have ended, and emptied the bank, while the player was paying: what was offered is what is paid.
+  const auto grant = [bank = offered] {
+    PlayerData::current->piggyBankData = bank;
     PiggyBankUtility::OnSmashSucessful();
+    PlayerData::current->AddGem(bank.gemCount);
+  };
+  Buy(Product(), grant, [this] {
+    AudioManager::Play_SFX(AudioClipId::Purchased);
     AcceptEvent({});
-    PopupReward::Grant({{RewardType::CurrencyGem, offered.gemCount}}, {.spacing = {2, 2}});
+    PopupReward::Present({{RewardType::CurrencyGem, offered.gemCount}}, {.spacing = {2, 2}});
   });
 }

@@ -41,7 +41,6 @@ void PopupGemStore::Show() {
 void PopupGemStore::BuyBundle(const PurchaseRewardData& bundle) {
   Buy(bundle, [bundle] {
     AudioManager::Play_SFX(AudioClipId::Purchased);
-    PlayerData::current->GiveReward(bundle);
     PopupReward::Present(bundle.RewardItems, {});
   });
 }
@@ -62,7 +61,6 @@ void PopupGetMoreGems::BuyGems(Ref<const GemStorePack> pack) {
   if (!canClose) return;
   Buy(pack->RewardData, [this, pack] {
     AudioManager::Play_SFX(AudioClipId::DailyBonus);
-    PlayerData::current->GiveReward(pack->RewardData);
     gems->CountUp({.source = pack->icon->Position()});
   });
 }
@@ -75,7 +73,6 @@ void PopupRemoveAds::Show() {
 void PopupRemoveAds::BuyRemoval() {
   Buy(RewardData, [this] {
     AudioManager::Play_SFX(AudioClipId::Purchased);
-    PlayerData::current->GiveReward(RewardData);
     AcceptEvent({});
     CloseNow();
   });

@@ -7,17 +7,6 @@
 #include "core/player/player_data.h"
 #include "core/player/purchases.h"
 
-namespace {
-
-/// For a purchase that outlives its popup: a level's result takes the screen even while the player is paying.
-void GrantWithoutPopup(const PurchaseRewardData& product) {
-  Purchases::RecordSpending(product.PriceUSD);
-  PlayerData::current->GiveReward(product);
-  GlobalEvents().NotifyEvent(GlobalEventId::GemChange, PlayerData::current->gemCount);
-}
-
-}  // namespace
-
 bool SpendGems(int cost, Popup::CurrentPopupBehaviour behaviour, PopupType shop) {
   PlayerData& player = *PlayerData::current;
   if (player.gemCount < cost) {
@@ -31,22 +20,36 @@ bool SpendGems(int cost, Popup::CurrentPopupBehaviour behaviour, PopupType shop)
 
 bool TradePopup::IsBusy() const { return buying || GameHub::Instance().Ads->IsRewardUnsettled(); }
 
-void TradePopup::Buy(const PurchaseRewardData& product, std::function<void()> onBought) {
+void TradePopup::Buy(const PurchaseRewardData& product, std::function<void()> grant, std::function<void()> show) {
   if (IsBusy()) return;
   buying = true;
-  const auto settle = [self = Ref<TradePopup>(this), product, onBought = std::move(onBought)] {
-    if (!self) return GrantWithoutPopup(product);
+  // A level's result or a scene change can take the popup away while the player is paying.
+  const auto settle = [self = Ref<TradePopup>(this), product, milestone = spendingMilestone, grant = std::move(grant),
+                       show = std::move(show)] {
+    RecordSpending(product.PriceUSD, milestone);
+    grant();
+    if (!self) {
+      const PlayerData& player = *PlayerData::current;
+      GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, player.cointCount);
+      GlobalEvents().NotifyEvent(GlobalEventId::GemChange, player.gemCount);
+      GlobalEvents().NotifyEvent(GlobalEventId::StaminaChange, {});
+      return;
+    }
     self->buying = false;
-    self->RecordSpending(product.PriceUSD);
-    onBought();
+    show();
   };
   Purchases::Buy(product, {kNoOwner, settle}, {this, [this] { buying = false; }});
 }
 
-void TradePopup::RecordSpending(double priceUsd) const {
-  if (spendingMilestone == Milestone::Ignore) {
+void TradePopup::Buy(const PurchaseRewardData& product, std::function<void()> show) {
+  const auto items = [product] { PlayerData::current->GiveReward(product); };
+  Buy(product, items, std::move(show));
+}
+
+void TradePopup::RecordSpending(double priceUsd, Milestone milestone) {
+  if (milestone == Milestone::Ignore) {
     PlayerData::current->tempData.spentIAP += priceUsd;
-  } else if (Purchases::RecordSpending(priceUsd) && spendingMilestone == Milestone::Report) {
+  } else if (Purchases::RecordSpending(priceUsd) && milestone == Milestone::Report) {
     Analytics::LogToBoth("Feature_selected_IAPspend_5usd");
   }
 }

@@ -28,8 +28,12 @@ class TradePopup : public Popup::PopupBase {
   };
 
   virtual bool IsBusy() const;
-  /// Takes the payment and adds it to the player's spending; `onBought` grants what was bought.
-  void Buy(const PurchaseRewardData& product, std::function<void()> onBought);
+  /// Takes the payment and adds it to the player's spending. `grant` puts the whole product into the record, and runs
+  /// even when the store answers after the popup has gone, so it captures values and never the popup. `show` then
+  /// plays the purchase out, only while the popup is still there.
+  void Buy(const PurchaseRewardData& product, std::function<void()> grant, std::function<void()> show);
+  /// For a product that is no more than its items.
+  void Buy(const PurchaseRewardData& product, std::function<void()> show);
   void WatchAd(const AdEvents& events, std::function<void()> onReward);
 
   enum class Milestone { Ignore, Mark, Report };
@@ -37,7 +41,7 @@ class TradePopup : public Popup::PopupBase {
   Milestone spendingMilestone = Milestone::Mark;
 
  private:
-  void RecordSpending(double priceUsd) const;
+  static void RecordSpending(double priceUsd, Milestone milestone);
 
   bool buying = false;
 };

@@ -55,12 +55,11 @@ void PopupGameOutOfMoves::ContinueWithAds() {
 }
 
 void PopupGameOutOfMoves::PurchaseButtonClick() {
-  Buy(RewardData, [this] { GrantBundle(); });
+  Buy(RewardData, [this] { ShowBundle(); });
 }
 
-void PopupGameOutOfMoves::GrantBundle() {
+void PopupGameOutOfMoves::ShowBundle() {
   AudioManager::Play_SFX(AudioClipId::Purchased);
-  PlayerData::current->GiveReward(RewardData);
   const Ref<PopupReward> prizes =
       PopupReward::Present(RewardData.RewardItems, {.behaviour = CurrentPopupBehaviour::KeepShowing});
   prizes->playCollectAnimation = false;

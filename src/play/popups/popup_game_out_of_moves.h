@@ -36,7 +36,7 @@ class PopupGameOutOfMoves : public TradePopup {
 
  private:
   void Sell(Offer offer);
-  void GrantBundle();
+  void ShowBundle();
   void Continue(int moves);
 
   UIEdgeSnapPosition characterEdgeSnap;
