@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/board_manager.h"
+#include "engine/ui/text.h"
 #include "pieces/chip.h"
 #include "playtest/driver/level_driver.h"
 
@@ -67,10 +68,21 @@ TEST(Shuffle, ACombinationOrACandyIsMoveEnough) {
   }
 }
 
-TEST(Shuffle, WithoutAnyArrangementTheLevelIsLost) {
+TEST(Shuffle, WithoutAnyArrangementTheLevelIsLostAndNoMovesAreSold) {
   LevelDriver level({.board = "r g b y", .shuffles = true});
-  level.Run(4);
+  level.Record().gemCount = 100;
+  ASSERT_TRUE(level.WaitForPopup(PopupType::PopupGameLose));
   EXPECT_EQ(level.Game().failReason, GameFailResultReason::ShuffleLimit);
+  level.Run(1);
+  EXPECT_EQ(Driver::FindNamed("PopupGameLose/main/ribbon/title").at(0)->Get<Text>()->GetText(), "No matches left!");
+  for (const char* offer : {"continue_ad", "continue_gems", "bundle/buy"}) {
+    EXPECT_FALSE(level.TapNamed(offer, 0.1)) << offer;
+  }
+
+  ASSERT_TRUE(level.TapNamed("PopupGameLose/main/retry"));
+  ASSERT_TRUE(level.WaitForPopup(PopupType::PopupGameStart));
+  EXPECT_EQ(level.Record().gemCount, 100);
+  EXPECT_EQ(level.Record().stamina.count, 4);
 }
 
 TEST(Shuffle, ComesAlsoWhenTheLastMoveFallsAwayAfterTheTurn) {

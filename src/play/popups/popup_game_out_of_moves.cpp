@@ -8,8 +8,10 @@
 #include "core/player/player_data.h"
 #include "core/player/purchases.h"
 #include "core/player/serialize_event_handler.h"
+#include "core/text/localization_text.h"
 #include "engine/ui/text.h"
 #include "meta/rewards/popup_reward.h"
+#include "play/game_main.h"
 #include "play/popups/goal_list.h"
 
 using Popup::CurrentPopupBehaviour;
@@ -20,6 +22,14 @@ void PopupGameOutOfMoves::Awake() {
   textPrice->SetText(Purchases::PriceText(RewardData));
   goals->Fill(GoalList::Count::Remaining);
   warning->SetActive(!PlayerData::current->stamina.IsUnlimited());
+
+  const bool movesCanBePlayed = !GameMain::main || GameMain::main->failReason != GameFailResultReason::ShuffleLimit;
+  for (const Ref<Entity>& part : offers) part->SetActive(movesCanBePlayed);
+  for (const Ref<Entity>& part : stuck) part->SetActive(!movesCanBePlayed);
+  if (!movesCanBePlayed) {
+    title->ApplyTextWithKey("out_of_moves_stuck_title");
+    return;
+  }
 
   const bool adsAreUsedUp = AppTempData::watch_ads_reward_3moves_count >= AppTempData::watch_ads_reward_3moves_limit;
   buttonContinueAds->SetActive(!adsAreUsedUp);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "core/ui/ui_edge_snap_position.h"
 #include "meta/shop/trade_popup.h"
 
 class GoalList;
+class LocalizationText;
 
 /// Offers more moves for a level that is lost. `AcceptEvent` is given their number, an `int`; closing the popup
-/// without them raises `DenyEvent`.
+/// without them raises `DenyEvent`. A board that no shuffle can give a match is offered no moves, which could not be
+/// played: the popup says so and leads only to a retry.
 class PopupGameOutOfMoves : public TradePopup {
  public:
   struct Offer {
@@ -33,6 +37,9 @@ class PopupGameOutOfMoves : public TradePopup {
   Ref<Entity> characterTransform;
   Ref<Text> textPrice;
   Ref<Entity> warning;  ///< That declining costs a life, which it does not while unlimited lives run.
+  Ref<LocalizationText> title;
+  std::vector<Ref<Entity>> offers;  ///< Everything that sells moves, and the gem balance that pays for them.
+  std::vector<Ref<Entity>> stuck;   ///< What shows in their place when no move is possible.
 
  private:
   void Sell(Offer offer);

@@ -58,6 +58,13 @@ void ShootLoss(Album& album) {
   level.Run(2);
   level.Game().ResultGameLose(GameFailResultReason::MissionFailed);
   album.TakeAfter(level, 1, "popup_out_of_moves_no_ads");
+
+  level.TapNamed("PopupGameLose/main/close");
+  level.WaitForPopup(PopupType::PopupGameStart);
+  level.TapNamed("ButtonPlay");
+  level.Run(2);
+  level.Game().ResultGameLose(GameFailResultReason::ShuffleLimit);
+  album.TakeAfter(level, 1, "popup_out_of_moves_no_swap");
 }
 
 void ShootWin(Album& album) {

@@ -34,6 +34,9 @@ Button& AddOfferButton(Entity& card, std::string name, const ui::ButtonLook& loo
 ui::ButtonLook PricedAt(int gems) { return {.price = std::to_string(gems), .currency = "icons/gem"}; }
 
 void AddOffers(Entity& panel, PopupGameOutOfMoves& popup) {
+  popup.offers.emplace_back(ui::AddText(panel, "offers", ui::Localized("out_of_moves_offer"), ui::LabelStyle(21),
+                                        {{0, 49}, {kOfferWidth, 28}})
+                                .entity);
   Entity& small = AddOfferCard(panel, -143, "ui/card_blue", popup.kSmallOffer.moves);
   Button& ad = AddOfferButton(
       small, "continue_ad", {.tone = ui::Tone::Blue, .label = ui::Localized("out_of_moves_free"), .icon = "icons/ad"});
@@ -46,6 +49,7 @@ void AddOffers(Entity& panel, PopupGameOutOfMoves& popup) {
   Entity& full = AddOfferCard(panel, 143, "ui/card_green", popup.kFullOffer.moves);
   ui::OnTap(&AddOfferButton(full, "continue_gems", PricedAt(popup.kFullOffer.gems)), popup,
             &PopupGameOutOfMoves::ContinueWithGem);
+  popup.offers.insert(popup.offers.end(), {small, full});
 }
 
 void AddBundle(Entity& panel, PopupGameOutOfMoves& popup) {
@@ -57,6 +61,21 @@ void AddBundle(Entity& panel, PopupGameOutOfMoves& popup) {
   const ui::ButtonParts buy = AddPriceButton(card, {{187, 2}, {162, 64}});
   ui::OnTap(buy.button, popup, &PopupGameOutOfMoves::PurchaseButtonClick);
   popup.textPrice = buy.label;
+  popup.offers.emplace_back(card);
+}
+
+/// In place of the offers, for a board that no shuffle can give a match.
+void AddStuckNotice(Entity& panel, PopupGameOutOfMoves& popup) {
+  Entity& shuffle = ui::AddIcon(panel, "stuck_shuffle", "icons/shuffle", {-176, -34}, 128).entity;
+  ui::Wiggle(shuffle, 2);
+  Entity& notice =
+      ui::AddText(panel, "stuck", ui::Localized("out_of_moves_stuck"), ui::BodyStyle(22), {{72, -34}, {336, 132}})
+          .entity;
+  const ui::ButtonLook look{.tone = ui::Tone::Orange, .label = ui::Localized("retry"), .icon = "icons/replay"};
+  Button& retry = *ui::AddButton(panel, "retry", {{0, -142}, {240, 70}}, look).button;
+  ui::OnTap(&retry, popup, &Popup::PopupBase::CloseInternal);
+  popup.stuck = {shuffle, notice, retry.entity};
+  for (const Ref<Entity>& part : popup.stuck) part->SetActive(false);
 }
 
 }  // namespace
@@ -67,18 +86,19 @@ void BuildOutOfMovesPopup(Entity& root) {
                                               {.expression = Character::Expression::Sad})
                                  .entity;
   AddGemBalance(root);
+  popup.offers.emplace_back(root.Find("gems"));
 
   const ui::PopupFrame frame =
       AddFrame(popup, {.title = ui::Localized("out_of_moves_title"), .size = {620, 472}, .at = {110, -14}});
+  popup.title = frame.title->entity.Get<LocalizationText>();
 
   popup.goals = AddGoalBox(frame.main, "out_of_moves_goals", {0, 116}, kOfferWidth);
-  ui::AddText(frame.main, "offers", ui::Localized("out_of_moves_offer"), ui::LabelStyle(21),
-              {{0, 49}, {kOfferWidth, 28}});
   AddOffers(frame.main, popup);
   AddBundle(frame.main, popup);
   popup.warning = ui::AddText(frame.main, "warning", ui::Localized("out_of_moves_warning"), ui::CaptionStyle(17),
                               {{0, -199}, {kOfferWidth, 24}})
                       .entity;
+  AddStuckNotice(frame.main, popup);
 }
 
 void BuildGiveUpPopup(Entity& root) {
