@@ -1,6 +1,7 @@
 #include "decor/game_decor_controller.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/analytics/analytics.h"
 #include "core/audio/audio_manager.h"
@@ -36,6 +37,13 @@ constexpr double kPurchaseDialogueDelay = 1;
 
 PlayerHomeDesignData& HomeRecord() { return PlayerData::current->homeDesignData; }
 
+/// Until the first visit is over, its own item is the only one that can have been bought.
+bool IsBeforeFirstLevel(const UnlockedRoomData& room) {
+  const auto& bought = room.boughtItemData;
+  return room.enterTimeCount == 0 &&
+         (bought.empty() || (bought.size() == 1 && bought[0].id == GameDecorController::kTutorialItemId));
+}
+
 void AskToPlayLevels() {
   if (const auto popup = PopupSystem::Instance().ShowPopup(PopupType::PopupRequirePlayMatch3)) {
     popup->AcceptEvent = {kNoOwner, [](const std::any&) { GameDecorController::ShowPopupMatch3Preparing(); }};
@@ -49,7 +57,10 @@ void GameDecorController::Awake() {
   roomData = GameHub::Instance().roomDataTable->GetRoomDataWithId(roomId);
   UnlockedRoomData* record = HomeRecord().GetCurrentUnlockedRoomData();
   if (roomData == nullptr || record == nullptr) throw std::runtime_error(fmt::format("room {} is not open", roomId));
-  ++record->enterTimeCount;
+  // The first visit of the first room counts only once its story and tutorial are over: a new player who leaves
+  // before then meets them again.
+  isFirstVisit = roomId == kFirstRoom && IsBeforeFirstLevel(*record);
+  if (!isFirstVisit) ++record->enterTimeCount;
 
   BuildRoom();
   ConnectControllers();
@@ -95,8 +106,7 @@ void GameDecorController::Start() {
   GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, PlayerData::current->cointCount);
   GlobalEvents().NotifyEvent(GlobalEventId::GemChange, PlayerData::current->gemCount);
 
-  const UnlockedRoomData& record = *HomeRecord().GetCurrentUnlockedRoomData();
-  if (roomData->id == kFirstRoom && record.enterTimeCount == 1 && record.boughtItemData.empty()) BeginFirstVisit();
+  if (isFirstVisit) BeginFirstVisit();
 
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlayMusic(AudioClipId::DecorMusic);
@@ -110,9 +120,20 @@ void GameDecorController::Start() {
 }
 
 void GameDecorController::BeginFirstVisit() {
+  tutorialController->FirstVisitEndEvent = {this, [this] { EndFirstVisit(); }};
+  if (!HomeRecord().GetCurrentUnlockedRoomData()->boughtItemData.empty()) {
+    tutorialController->ScheduleFirstTime_PlayFirstLevel();
+    return;
+  }
   if (!roomData->startDialogs.empty()) dialogueController->ShowDialogues(roomData->startDialogs, kRoomDialogueDelay);
   dialogueController->FinishEvent.Add(this, [this] { tutorialController->OnDialogFinish(); });
   tutorialController->ScheduleFirstTime_EnterLivingRoom(tutorialIconTouchHandler);
+}
+
+void GameDecorController::EndFirstVisit() {
+  if (!std::exchange(isFirstVisit, false)) return;
+  ++HomeRecord().GetUnlockedRoomData(kFirstRoom)->enterTimeCount;
+  if (Model& model = Model::Instance(); model.UpdatePlayerHomeDesignData()) model.Save();
 }
 
 void GameDecorController::Update() {

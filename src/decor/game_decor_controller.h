@@ -53,7 +53,11 @@ class GameDecorController : public Component {
  private:
   void BuildRoom();
   void ConnectControllers();
+  /// The first visit of the first room: its story, and the tutorial that leads to the first level. One that was left
+  /// after the first purchase goes on from there.
   void BeginFirstVisit();
+  /// Counts the first visit in the record, and saves it, so that only then is it over for good.
+  void EndFirstVisit();
   /// False when the purchase passes in silence.
   bool ShowPurchaseDialogue(const DesignItemView& item);
   void PlayPostDecorCompleteEffect();
@@ -67,6 +71,7 @@ class GameDecorController : public Component {
   std::vector<Ref<DesignItemView>> items;
   Ref<IconTouchHandler> tutorialIconTouchHandler;
   int randomUnlockDialogsCount = 0;  ///< Purchases still to pass without a random line.
+  bool isFirstVisit = false;
   bool isCelebrating = false;
 };
 

@@ -103,6 +103,37 @@ TEST_F(Tutorials, TheFirstVisitLeadsFromTheWallToTheFirstLevel) {
   ExpectTutorialGone();
 }
 
+// A new player who leaves before the story and the tutorial of the first visit are over meets them again, from the
+// step that is still to come, and only the visit that reaches the first level is the last.
+TEST_F(Tutorials, TheFirstVisitComesBackUntilItHasLedToTheFirstLevel) {
+  const auto comeBack = [this](Driver::Ending ending) {
+    game.Restart(ending);
+    game.ReachHomeForTheFirstTime();
+  };
+  const auto talks = [this] { return game.RunUntil(HomePlayer::IsTalking, 5); };
+
+  game.ReachHomeForTheFirstTime();
+  ASSERT_TRUE(talks());
+  comeBack(Driver::Ending::Quit);
+  ASSERT_TRUE(talks());
+  ASSERT_TRUE(player.ReadDialogue() && player.WaitForHint());
+  comeBack(Driver::Ending::Kill);
+  ASSERT_TRUE(talks());
+
+  ASSERT_TRUE(player.ReadDialogue());
+  FollowHints(4);
+  ASSERT_TRUE(talks());  // What Maya says of the new wall.
+  comeBack(Driver::Ending::Quit);
+  EXPECT_THAT(StoredItems(), testing::ElementsAre(Field(&Decor::UnlockedDesignItemData::id, "tuong")));
+  FollowHints(2);
+  EXPECT_EQ(GameDriver::TopPopupType(), PopupType::PopupGameStart);
+
+  comeBack(Driver::Ending::Kill);
+  game.Run(4);
+  EXPECT_FALSE(HomePlayer::IsTalking());
+  ExpectTutorialGone();
+}
+
 TEST_F(Tutorials, OneThatCannotBeFinishedLetsGoOfTheScene) {
   game.ReachHomeForTheFirstTime([](PlayerData& record) { record.cointCount = 0; });
   ASSERT_TRUE(player.SkipDialogue());
@@ -111,13 +142,15 @@ TEST_F(Tutorials, OneThatCannotBeFinishedLetsGoOfTheScene) {
   ExpectTutorialGone();
 }
 
+// The visit is not over, so it begins again, with the story: the hint that was showing does not come along.
 TEST_F(Tutorials, OneThatIsLeftDoesNotFollowIntoTheNextScene) {
   game.ReachHomeForTheFirstTime();
   ASSERT_TRUE(player.SkipDialogue() && player.WaitForHint());
   LoadSceneUtility::ReloadCurrentScene();
   ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::HomeDesignSceneName));
-  ExpectTutorialGone();
-  EXPECT_TRUE(HomePlayer::IsHudShown());
+  game.Run(0.5);
+  EXPECT_FALSE(HomePlayer::IsTutorialShown());
+  EXPECT_TRUE(game.RunUntil(HomePlayer::IsTalking, 5));
 }
 
 class Celebration : public Tutorials {

@@ -107,6 +107,8 @@ void TutorialController::OnDialogFinish() {
   if (dialogFinishCount++ == 1) AddCoinAndPlaySteps();
 }
 
+void TutorialController::ScheduleFirstTime_PlayFirstLevel() { AddCoinAndPlaySteps(); }
+
 void TutorialController::AddCoinAndPlaySteps() {
   auto& coins = TutorialManager::Instance().AddTask<TouchTask>();
   coins.touchedPanel = view->blockingPanel;
@@ -124,6 +126,7 @@ void TutorialController::AddCoinAndPlaySteps() {
   };
   AddButtonStep(0.2, pointAtPlay, [this] {
     view->Hide(false);
+    FirstVisitEndEvent();
     playButton->onClick();
   });
 }
@@ -166,6 +169,7 @@ void TutorialController::AddNextRoomStep() {
 }
 
 void TutorialController::SkipTutorial() {
+  FirstVisitEndEvent();
   TutorialManager::Instance().ClearTask();
   selectItemInfo->staysOpen = false;
   view->Hide(false);

@@ -21,6 +21,8 @@ class TutorialController : public Component {
   void ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler);
   /// The second dialogue, which follows the first purchase, is followed by the steps about coins and levels.
   void OnDialogFinish();
+  /// Only the steps about coins and levels, for a first visit that was left after its purchase.
+  void ScheduleFirstTime_PlayFirstLevel();
   void ScheduleFirstTime_CompleteLivingRoom();
   void SkipTutorial();
 
@@ -34,6 +36,8 @@ class TutorialController : public Component {
   Ref<Button> playButton;
   Ref<Button> enterRoomPageButton;
   Ref<RoomScrollPageView> roomScrollPageView;
+  /// The first visit's tutorial has led to the play button, or has ended early for want of its target.
+  Action<> FirstVisitEndEvent;
 
  private:
   /// What a step shows. Its margins and offsets are world units; the character's place is on the canvas.
