@@ -118,6 +118,28 @@ TEST(LevelTutorial, OnlyTheShownDragMovesAPiece) {
   EXPECT_EQ(FollowToTheEnd(level), 1);
 }
 
+// The hand shows the swap from one of its gems; made from the other, it is the same swap.
+TEST(LevelTutorial, TheShownSwapCountsWhicheverGemItIsDraggedFrom) {
+  const struct {
+    int level;
+    int stepsBefore;
+    BoardPosition from;
+    BoardPosition onto;
+  } swaps[] = {{3, 0, {4, 5}, {4, 6}}, {4, 1, {4, 5}, {5, 5}}};
+  for (const auto& swap : swaps) {
+    SCOPED_TRACE(fmt::format("level {}", swap.level));
+    LevelDriver level;
+    level.Start(swap.level);
+    const int moves = level.Game().MoveCount();
+    for (int step = 0; step < swap.stepsBefore; ++step) ASSERT_TRUE(FollowTutorialStep(level));
+    ASSERT_TRUE(WaitForTutorialHint(level));
+    level.Drag(level.CellPoint(swap.from), level.CellPoint(swap.onto));
+    level.Settle();
+    EXPECT_EQ(level.Game().MoveCount(), moves - 1);
+    ExpectTheBoardIsFree(level);
+  }
+}
+
 TEST(LevelTutorial, HoweverItEndsItsPanelGoes) {
   const std::pair<const char*, std::function<void(LevelDriver&)>> endings[] = {
       {"followed", FollowToTheEnd},

@@ -123,6 +123,7 @@ void TutorialController::PlaceHint(const TutorialStep& step, TutorialTask& task)
   } else if (step.kind == Drag) {
     auto& drag = static_cast<MoveTask&>(task);
     drag.startLocation = pointOf(step.cell);
+    drag.partnerLocation = pointOf(step.partner);
     drag.maxBeginTouchDistance = kMaxBeginTouchDistance * std::max(1.0, Screen::Size().y / kUsualScreenHeight);
     view->SetHand(drag.startLocation, GoesLeft(step) ? TutorialView::kHandMoveLeft : TutorialView::kHandMoveBottom);
   }

@@ -7,6 +7,17 @@ namespace {
 
 EventTrigger& TriggerOf(const Image& panel) { return *panel.entity.Get<EventTrigger>(); }
 
+// An exact diagonal goes to no side.
+bool Goes(Vec2 way, MoveTask::Side side) {
+  switch (side) {
+    case MoveTask::Side::Top: return way.y > std::abs(way.x);
+    case MoveTask::Side::Bottom: return -way.y > std::abs(way.x);
+    case MoveTask::Side::Left: return -way.x > std::abs(way.y);
+    case MoveTask::Side::Right: return way.x > std::abs(way.y);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TutorialTask::ShouldBePending() {
@@ -67,14 +78,8 @@ void MoveTask::Finish() {
 
 bool MoveTask::IsSatisfiedBy(const PointerEvent& drag) const {
   const Vec2 way = drag.position - drag.pressPosition;
-  if (glm::distance(drag.pressPosition, startLocation) > maxBeginTouchDistance) return false;
   if (glm::length(way) <= mininumDragMagnitude) return false;
-  // An exact diagonal goes to no side.
-  switch (side) {
-    case Side::Top: return way.y > std::abs(way.x);
-    case Side::Bottom: return -way.y > std::abs(way.x);
-    case Side::Left: return -way.x > std::abs(way.y);
-    case Side::Right: return way.x > std::abs(way.y);
-  }
-  return false;
+  const auto beginsAt = [&](Vec2 point) { return glm::distance(drag.pressPosition, point) <= maxBeginTouchDistance; };
+  return (beginsAt(startLocation) && Goes(way, side)) ||
+         (partnerLocation && beginsAt(*partnerLocation) && Goes(-way, side));
 }

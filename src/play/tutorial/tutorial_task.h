@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/prelude.h"
 
@@ -51,7 +52,8 @@ class TouchTask : public TutorialTask {
   Ref<Image> touchedPanel;  ///< With an `EventTrigger` beside it.
 };
 
-/// Ends on a drag that begins near a point and goes far enough to one side. Lengths are screen pixels.
+/// Ends on a drag that begins near a point and goes far enough to one side, or, when the step has a partner, one that
+/// begins near the partner and goes the other way: a swap made from either of its pieces. Lengths are screen pixels.
 class MoveTask : public TutorialTask {
  public:
   enum class Side { Top, Bottom, Left, Right };
@@ -62,6 +64,7 @@ class MoveTask : public TutorialTask {
   double mininumDragMagnitude = 0;
   double maxBeginTouchDistance = 0;
   Vec2 startLocation;
+  std::optional<Vec2> partnerLocation;
   Side side = Side::Top;
   Ref<Image> touchedPanel;  ///< With an `EventTrigger` beside it.
 
