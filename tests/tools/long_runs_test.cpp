@@ -7,6 +7,7 @@
 #include "core/text/custom_localization.h"
 #include "engine/app/files.h"
 #include "engine/scene/scenes.h"
+#include "playtest/driver/level_driver.h"
 #include "playtest/driver/monkey.h"
 
 using testing::AllOf;
@@ -38,6 +39,27 @@ TEST(Stuck, ABoardThatNeverRestsIsFoundThoughItsMenusWork) {
   };
   EXPECT_FALSE(Monkey(game, 1).Play(600));
   EXPECT_THAT(WatchedGame::Describe(), AllOf(HasSubstr("level=7"), HasSubstr("rolling=1")));
+}
+
+// A selected hammer takes every press as its target, and refuses a saw. When the best move begins at a saw, the player
+// who takes over from the monkey has to put the hammer away, or the level goes on for ever.
+TEST(Stuck, AHammerLeftSelectedIsPutAwayWhenTheBestMoveIsASawsRoll) {
+  constexpr int kSawLevel = 65;
+  WatchedGame game;
+  JourneyPlayer player(game, 1);
+  game.ReachHome([](PlayerData& record) {
+    record.match3Data.level = kSawLevel;
+    record.match3Data.ingameBooster[0] = 1;
+    record.cointCount = 0;
+  });
+  while (!game.IsStuck() && !(WatchedGame::IsInLevel() && LevelDriver::IsPlayersTurn())) player.Act();
+  const int moves = GameMain::main->MoveCount();
+  ASSERT_TRUE(game.TapNamed("boosters/hammer"));
+  game.Run(0.3);
+  ASSERT_FALSE(game.FindNamed("boosterGuide").empty());
+  game.NoteProgress();
+  while (!game.IsStuck() && GameMain::main->MoveCount() == moves) player.Act();
+  EXPECT_FALSE(game.IsStuck()) << WatchedGame::Describe();
 }
 
 TEST(Stuck, APopupThatCannotBeClosedIsNamed) {

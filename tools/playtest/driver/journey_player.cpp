@@ -101,11 +101,21 @@ bool JourneyPlayer::MakeMove() {
 }
 
 void JourneyPlayer::PlayLevel() {
-  if (MakeMove()) return;
-  const auto isSelected = [](const Ref<Booster>& booster) { return booster->onSelect; };
-  if (game.SecondsWithoutProgress() > 5 && std::ranges::any_of(Scenes::FindAll<Booster>(), isSelected)) {
-    game.PressKey(Key::Back);
+  const std::vector<Ref<Booster>> boosters = Scenes::FindAll<Booster>();
+  const auto selected = std::ranges::find_if(boosters, [](const Ref<Booster>& booster) { return booster->onSelect; });
+  Booster* waiting = selected != boosters.end() ? selected->Get() : nullptr;
+  // A booster that waits for its target takes the press of a move, and the hammer refuses some cells, such as a
+  // saw's. One that still waits after a move has been refused is put away by a press on its button, since the back
+  // key leaves the hammer where it is.
+  if (waiting != nullptr && waiting == std::exchange(refusingBooster, nullptr).Get()) {
+    game.Tap(waiting->entity);
+    return;
   }
+  if (MakeMove()) {
+    refusingBooster = waiting;
+    return;
+  }
+  if (game.SecondsWithoutProgress() > 5 && waiting != nullptr) game.PressKey(Key::Back);
 }
 
 bool JourneyPlayer::FollowStory() {

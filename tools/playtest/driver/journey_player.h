@@ -6,6 +6,8 @@
 #include "playtest/driver/level_player.h"
 #include "playtest/driver/watched_game.h"
 
+class Booster;
+
 /// A sensible player, who can take over on any screen: gives consent, follows tutorials, buys whatever the coins pay
 /// for, plays levels to their end without boosters, waits for lives, and spends no money.
 class JourneyPlayer {
@@ -43,4 +45,6 @@ class JourneyPlayer {
   bool hasRunOutOfLevels = false;
   int tutorialSteps = 0;
   int livesWaitedFor = 0;
+  /// The booster that was waiting for its target when the last move was made.
+  Ref<Booster> refusingBooster;
 };
