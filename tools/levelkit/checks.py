@@ -2,7 +2,7 @@
 
 import re
 
-from . import words
+from . import kinds, words
 from .model import SIZE, STEPS, Area, Mistake, label, neighbour
 
 MODE_OF_GOAL = {"blueprints": "bring-down", "crackers": "crackers", "paint": "paint", "friends": "road"}
@@ -14,20 +14,10 @@ MODES_OF_PARAMETER = {
 }
 # The table has codes for these goals, but nothing in play counts towards them.
 UNCOUNTED_GOALS = ("candies", "chameleons", "bags")
-# The obstacles that a goal uses up, one each.
-SUPPLIES = {
-    "locks": r"O1",
-    "boxes": r"O2\..",
-    "crows": r"O4",
-    "friends": r"O5",
-    "magic-crows": r"O7",
-    "wrenches": r"O8\.H.\.C1",
-    "gold": r"O8\.G.\.T1",
-    "silver": r"O8\.S.\.T1",
-    "bronze": r"O8\.B.\.T1",
-    "drinks": r"O11\..*",
-    "numbers": r"O13\..*",
-}
+# Play makes as many of these as the player can.
+MADE_IN_PLAY = ("row-bombs", "column-bombs", "area-bombs", "rainbows")
+# The obstacles that a goal uses up, one each, by the goal of their row in the list of kinds.
+SUPPLIES = kinds.goal_patterns()
 # The obstacles that never leave their cell: jars, bags, slime and pockets.
 FIXTURES = r"O3\..*|O6\..*|O9|O12"
 
@@ -79,7 +69,9 @@ def supply(level, goal):
         if not count_obstacles(level, "O12"):
             return 0
         return None if is_mixed_in(level, "N0L") else count_pieces(level, "N0L")
-    return None
+    if goal in MADE_IN_PLAY:
+        return None
+    raise Mistake(f'the level kit cannot tell how often the goal "{goal}" can be collected')
 
 
 def check_goals(level):

@@ -2,6 +2,7 @@
 
 import re
 
+from . import kinds
 from .model import Mistake, Rail
 
 COLOURS = ("red", "orange", "yellow", "green", "blue", "purple")
@@ -21,53 +22,18 @@ MODES = {
     "crackers": 10,
 }
 
-GOALS = {name: f"N{number}" for number, name in enumerate(COLOURS, 1)} | {
-    "row-bombs": "N0H",
-    "column-bombs": "N0V",
-    "area-bombs": "N0B",
-    "rainbows": "N0W",
-    "candies": "N0L",
-    "chameleons": "N0R",
-    "blueprints": "N0D",
-    "crackers": "N0O",
-    "pockets": "N0P",
-    "tiles": "B",
-    "paint": "J",
-    "figures": "RB",
-    "locks": "O1",
-    "boxes": "O2",
-    "crows": "O4",
-    "friends": "O5",
-    "bags": "O6",
-    "magic-crows": "O7",
-    "wrenches": "O8",
-    "gold": "O8.1",
-    "silver": "O8.2",
-    "bronze": "O8.3",
-    "drinks": "O11",
-    "numbers": "O13",
-}
+# The goals and the obstacles that have a word of their own come from the list of kinds; obstacle_code() reads the
+# words with a number or a colour in them.
+GOALS = {row["goal"]: row["codes"][0] for row in kinds.GOALS if "goal" in row}
 
 SPECIALS = {"": "", "-": "H", "|": "V", "*": "B", "~": "R"}
 PIECES = {"_": "E", "@": "N0W", "candy": "N0L", "plan": "N0D", "cracker": "N0O"}
-OBSTACLES = {
-    "L": "O1",
-    "crow": "O4",
-    "friend": "O5",
-    "magic": "O7",
-    "slime": "O9",
-    "carton": "O10",
-    "pocket": "O12",
-}
+OBSTACLES = {row["word"]: row["code"] for row in kinds.OBSTACLES if "code" in row and row["word"].isalpha()}
+# what the rubble hides -> the code of its run
 RUBBLE = {
-    "": "O8.H{}",
-    "wrench": "O8.H{}.C1",
-    "blast": "O8.H{}.B1",
-    "moves": "O8.H{}.B2",
-    "column": "O8.H{}.B3",
-    "gold": "O8.G{}.T1",
-    "silver": "O8.S{}.T1",
-    "bronze": "O8.B{}.T1",
+    found[1] or "": row["code"]
+    for row in kinds.OBSTACLES
+    if "code" in row and (found := re.fullmatch(r"D1(?::(\w+))?", row["word"]))
 }
 TUNNELS = {"<>": 1, "^v": 2, "<v": 3, "v>": 4, "^>": 5, "<^": 6}  # by the two open sides
 FIGURES = ((1, 2), (2, 1), (2, 4), (4, 2), (3, 6), (6, 3), (4, 8), (8, 4))

@@ -47,6 +47,14 @@ constexpr ObstacleRule kObstacles[] = {
     {Block::SpriteDrink_1_HP1, Block::SpriteDrink_6_HP3, Goal::CarbonatedDrink, 4},
 };
 
+// What a hit on these is worth is not a hit's: the flowers are reached by the road (`GoalPlaces`), a pocket by the
+// candy that rolls into it (`Tally::Roll`), and a number by freeing its piece (`Tally::Destroy`).
+constexpr std::pair<Block, Block> kJudgedApart[] = {
+    {Block::RescueFriend, Block::RescueFriend},
+    {Block::Pocket, Block::Pocket},
+    {Block::NumberChocolate, Block::NumberChocolate_6},
+};
+
 struct SpecialRule {
   ChipType kind;
   Goal goal;
@@ -216,6 +224,11 @@ double WorthOfCarrying(const Chip& piece, const Slot& from, const Slot& to) {
 }  // namespace
 
 MoveJudge::MoveJudge() : placeWorth(GoalPlaces()) {}
+
+bool MoveJudge::Knows(IBlockType block) {
+  return std::ranges::any_of(kObstacles, [block](auto& rule) { return IsBetween(block, rule.first, rule.last); }) ||
+         std::ranges::any_of(kJudgedApart, [block](auto& run) { return IsBetween(block, run.first, run.second); });
+}
 
 double MoveJudge::WorthOf(const Gesture& gesture) const {
   const Slot& from = *BoardManager::main->GetSlot(gesture.from);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/model/board_enums.h"
 #include "board/model/grid.h"
 #include "playtest/driver/level_player.h"
 
@@ -10,6 +11,9 @@ class MoveJudge {
   MoveJudge();
 
   double WorthOf(const Gesture& gesture) const;
+
+  /// Whether a hit on this kind of obstacle has a worth, or the judge counts the kind in a way of its own.
+  static bool Knows(IBlockType block);
 
  private:
   /// What clearing each cell does for the goals that depend on place: roads, figures and ways down.

@@ -1,0 +1,162 @@
+// The game's tables, the test boards, the stress boards and the greedy player against the list of kinds. Each failure
+// names the place that lacks a kind; tests/tools/test_kinds.py does the same for the places outside C++.
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "board/board_manager.h"
+#include "board/model/map_data.h"
+#include "board/model/map_data_collect_block.h"
+#include "board/obstacles/block_interface.h"
+#include "play/hud/collect_icon_table.h"
+#include "playtest/driver/game_driver.h"
+#include "playtest/driver/level_driver.h"
+#include "playtest/driver/move_judge.h"
+#include "playtest/driver/random_level.h"
+#include "scenes/level/templates/goal_icons.h"
+
+namespace {
+
+const nlohmann::json& Kinds() {
+  static const nlohmann::json table = nlohmann::json::parse(std::ifstream(KINDS_TABLE));
+  return table;
+}
+
+/// One run of obstacle kinds that a level can place.
+struct KindRun {
+  std::string kind;
+  int value;
+  int count;
+  std::string code;  ///< With {} for the place in the run; empty for a kind made from a layer.
+  int first;
+  std::string word;
+  std::string cells;  ///< A board drawn in text that places a member, with {} as in `code`.
+
+  IBlockType Member(int place) const { return static_cast<IBlockType>(value + place); }
+  bool Holds(IBlockType block) const { return IsBetween(block, Member(0), Member(count - 1)); }
+  std::string CodeOf(int place) const { return fmt::format(fmt::runtime(code), first + place); }
+  std::string CellsOf(int place) const { return fmt::format(fmt::runtime(cells), first + place); }
+  /// A level file's word that has no number or colour in it is a test board's word too.
+  bool IsPlainWord() const {
+    return std::ranges::all_of(word, [](char letter) { return std::isalpha(letter); });
+  }
+};
+
+std::vector<KindRun> PlacedRuns() {
+  std::vector<KindRun> runs;
+  for (const auto& row : Kinds()["obstacles"]) {
+    if (!row.contains("code") && !row.contains("layer")) continue;
+    const std::string code = row.value("code", "");
+    runs.push_back({row["kind"], row["value"], row.value("count", 1), code, row.value("first", 1), row["word"],
+                    row.value("cells", code)});
+  }
+  return runs;
+}
+
+/// The kinds that a board drawn in text holds, the yarn that the builder makes from its layer included.
+std::set<IBlockType> KindsOn(const TextLevel& level) {
+  std::set<IBlockType> kinds;
+  const std::shared_ptr<MapData> model = level.ToModel();
+  for (const auto& board : model->listBoardData) {
+    for (const BoardPosition cell : kBoardCells) {
+      if (board->blocks[cell] != IBlockType::None) kinds.insert(board->blocks[cell]);
+      if (board->yarn[cell]) kinds.insert(IBlockType::Yarn);
+    }
+  }
+  return kinds;
+}
+
+TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
+  std::set<int> coded;
+  for (const KindRun& run : PlacedRuns()) {
+    for (int place = 0; place < run.count && !run.code.empty(); ++place) {
+      const std::string code = run.CodeOf(place);
+      SCOPED_TRACE(fmt::format("the block codes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
+      EXPECT_EQ(MapData::GetBlockTypeFromString(code), run.Member(place));
+      EXPECT_EQ(MapData::GetBlockJsonFormat(run.Member(place)), code);
+      coded.insert(run.value + place);
+    }
+  }
+  for (const auto& row : Kinds()["obstacles"]) {
+    for (int value = row["value"]; value < row["value"].get<int>() + row.value("count", 1); ++value) {
+      if (coded.contains(value)) continue;
+      EXPECT_EQ(MapData::GetBlockJsonFormat(static_cast<IBlockType>(value)), "")
+          << "src/board/model/map_data_codes.cpp has a code for " << row["kind"] << " that " KINDS_TABLE " lacks";
+    }
+  }
+}
+
+TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
+  const GameDriver game;
+  const auto icons = looks::MakeCollectIconTable();
+  std::set<int> listed;
+  for (const auto& row : Kinds()["goals"]) {
+    listed.insert(row["value"].get<int>());
+    for (const std::string& code : row.value("codes", std::vector<std::string>{})) {
+      EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), CollectBlockType{row["value"].get<int>()})
+          << "the goal codes of src/board/model/map_data_collect_block.cpp do not read " << code << " as "
+          << row["kind"];
+      if (row.contains("icon")) {
+        EXPECT_EQ(icons->GetSprite(code), Sprite(fmt::format("goals/{}", row["icon"].get<std::string>())))
+            << "the goal icons of src/scenes/level/templates/goal_icons.cpp do not show goals/" << row["icon"]
+            << " for " << code;
+      }
+    }
+  }
+  for (int value = 0; value < static_cast<int>(CollectBlockType::Max); ++value) {
+    EXPECT_TRUE(listed.contains(value)) << "CollectBlockType " << value << " has no row in " KINDS_TABLE;
+  }
+}
+
+TEST(Kinds, TheTestBoardsReadEveryPlacedKind) {
+  for (const KindRun& run : PlacedRuns()) {
+    const std::string word = run.IsPlainWord() ? run.word : run.CellsOf(0);
+    EXPECT_THAT(KindsOn({.board = word}), testing::Contains(run.Member(0)))
+        << "the test boards of tools/playtest/driver/text_board.cpp do not read " << word << " as " << run.kind;
+  }
+}
+
+TEST(Kinds, TheStressBoardsPlaceEveryPlacedKind) {
+  constexpr int kBoards = 300;
+  std::set<IBlockType> placed;
+  for (int seed = 1; seed <= kBoards; ++seed) placed.merge(KindsOn(RandomLevel(seed)));
+  for (const KindRun& run : PlacedRuns()) {
+    EXPECT_TRUE(std::ranges::any_of(placed, [&](IBlockType block) { return run.Holds(block); }))
+        << "none of " << kBoards << " boards of tools/playtest/driver/random_level.cpp places " << run.kind;
+  }
+}
+
+TEST(Kinds, TheGreedyPlayerKnowsEveryPlacedKind) {
+  for (const KindRun& run : PlacedRuns()) {
+    for (int place = 0; place < run.count; ++place) {
+      EXPECT_TRUE(MoveJudge::Knows(run.Member(place)))
+          << "the greedy player of tools/playtest/driver/move_judge.cpp has no worth for " << run.kind << " + "
+          << place;
+    }
+  }
+}
+
+// A kind without a template or a picture is a failure of the level's start, which fails the test.
+TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
+  LevelDriver level;
+  for (const KindRun& run : PlacedRuns()) {
+    SCOPED_TRACE(
+        fmt::format("{} in src/board/building/block_factory.cpp and src/scenes/level/templates/obstacles/", run.kind));
+    for (int place = 0; place < run.count; ++place) {
+      const bool digs = run.code.starts_with("O8");
+      level.Start({.board = fmt::format("{} r g", run.CellsOf(place)),
+                   .mode = digs ? GoalTarget::Digging : GoalTarget::Score,
+                   .modeParameters = digs ? "Direction:1" : ""});
+      const BlockInterface* block = BoardManager::main->GetBlock(0, 0);
+      ASSERT_NE(block, nullptr);
+      // A number of no colour takes one when the board is built.
+      EXPECT_TRUE(run.Holds(block->blockType)) << static_cast<int>(block->blockType);
+    }
+  }
+}
+
+}  // namespace
