@@ -92,6 +92,20 @@ TEST(Utilities, ShuffleReachesEveryOrder) {
   EXPECT_EQ(orders.size(), 6);
 }
 
+TEST(Utilities, NumbersAreGroupedAsEachLanguageWritesThem) {
+  using enum LanguageType;
+  const std::tuple<double, LanguageType, std::string> cases[] = {
+      {1685, ENGLISH, "1,685"},     {1685, GERMAN, "1.685"},
+      {1685, FRENCH, "1\u00a0685"}, {-1200000, UKRAINIAN, "-1\u00a0200\u00a0000"},
+      {1685, SPANISH, "1685"},      {16850, SPANISH, "16.850"},
+      {1685, JAPANESE, "1,685"},    {999, DUTCH, "999"},
+      {1685, UNKNOWN, "1,685"},
+  };
+  for (const auto& [number, language, expected] : cases) {
+    EXPECT_EQ(Utils::GetCurrencyNumberString(number, language), expected) << static_cast<int>(language);
+  }
+}
+
 TEST(Utilities, Formats) {
   const std::pair<std::string, std::string> cases[] = {
       {Utils::GetCurrencyNumberString(1200000), "1,200,000"},

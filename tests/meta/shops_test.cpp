@@ -239,6 +239,17 @@ TEST(CurrencyBar, CountsThatOverlapEndOnTheRightBalance) {
   EXPECT_EQ(bar->CoinCount(), 0);
 }
 
+TEST(CurrencyBar, WritesTheBalancesAnewInTheLanguageChosen) {
+  GameDriver game;
+  game.ReachHome([](PlayerData& record) { record.cointCount = 1685; });
+  EXPECT_EQ(TextAt("coins/face/pill/text"), "1,685");
+  game.OpenPopup(PopupType::PopupSetting);
+  ASSERT_TRUE(game.TapNamed("main/language") && game.WaitForPopup(PopupType::PopupLanguage));
+  ASSERT_TRUE(game.TapNamed("german"));
+  game.Run(1.5);
+  EXPECT_EQ(TextAt("coins/face/pill/text"), "1.685");
+}
+
 TEST(FanPageButton, PaysOnceEvenIfTheGameIsKilledDuringTheAnimation) {
   GameDriver game;
   game.ReachHome();

@@ -16,17 +16,43 @@ enum class LanguageType {
   SPANISH = 1143,
 };
 
+/// How a language writes the thousands of a number.
+struct DigitGrouping {
+  /// Between each three digits, in UTF-8.
+  const char* separator;
+  /// Numbers with fewer digits stay ungrouped: Spanish writes "1685" but "16.850".
+  int fewestDigits = 4;
+};
+
 struct LanguageColumn {
   const char* name;
   LanguageType language;
+  DigitGrouping grouping;
 };
 
-/// What each language's column is called in the language table.
+inline constexpr const char* kNoBreakSpace = "\u00a0";
+
+/// What each language's column is called in the language table, and how its readers group digits. French and
+/// Ukrainian want a narrow no-break space, which the font lacks, so they take the full one.
 inline constexpr LanguageColumn kLanguageColumns[] = {
-    {"English", LanguageType::ENGLISH},     {"Vietnamese", LanguageType::VIETNAMESE},
-    {"French", LanguageType::FRENCH},       {"Japanese", LanguageType::JAPANESE},
-    {"Korean", LanguageType::KOREAN},       {"Chinese", LanguageType::CHINESE},
-    {"Dutch", LanguageType::DUTCH},         {"German", LanguageType::GERMAN},
-    {"Italian", LanguageType::ITALIAN},     {"Portuguese", LanguageType::PORTUGUESE},
-    {"Ukrainian", LanguageType::UKRAINIAN}, {"Spanish", LanguageType::SPANISH},
+    {"English", LanguageType::ENGLISH, {","}},
+    {"Vietnamese", LanguageType::VIETNAMESE, {"."}},
+    {"French", LanguageType::FRENCH, {kNoBreakSpace}},
+    {"Japanese", LanguageType::JAPANESE, {","}},
+    {"Korean", LanguageType::KOREAN, {","}},
+    {"Chinese", LanguageType::CHINESE, {","}},
+    {"Dutch", LanguageType::DUTCH, {"."}},
+    {"German", LanguageType::GERMAN, {"."}},
+    {"Italian", LanguageType::ITALIAN, {"."}},
+    {"Portuguese", LanguageType::PORTUGUESE, {"."}},
+    {"Ukrainian", LanguageType::UKRAINIAN, {kNoBreakSpace}},
+    {"Spanish", LanguageType::SPANISH, {".", 5}},
 };
+
+/// The grouping of a language, English's for one that is not listed.
+constexpr DigitGrouping GroupingOf(LanguageType language) {
+  for (const LanguageColumn& column : kLanguageColumns) {
+    if (column.language == language) return column.grouping;
+  }
+  return kLanguageColumns[0].grouping;
+}

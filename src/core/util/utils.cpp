@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
+#include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
 #include "engine/app/files.h"
 #include "engine/draw/particle_system.h"
@@ -89,9 +91,16 @@ std::string GetResourcesStringFile(std::string_view fileName) {
 }
 
 std::string GetCurrencyNumberString(double number) {
+  return GetCurrencyNumberString(number, CustomLocalization::CurrentLanguage());
+}
+
+std::string GetCurrencyNumberString(double number, LanguageType language) {
+  const DigitGrouping grouping = GroupingOf(language);
   const double whole = std::round(number);
   std::string text = fmt::format("{:.0f}", std::abs(whole));
-  for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, ",");
+  if (std::cmp_greater_equal(text.size(), grouping.fewestDigits)) {
+    for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, grouping.separator);
+  }
   return whole < 0 ? "-" + text : text;
 }
 

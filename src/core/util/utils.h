@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/prelude.h"
+#include "core/text/language_type.h"
 #include "core/util/side.h"
 
 namespace Utils {
@@ -54,8 +55,9 @@ bool IsUIHit(Vec2 screenPos);
 /// A shipped text, named without its ".txt"; empty when there is none.
 std::string GetResourcesStringFile(std::string_view fileName);
 
-/// "1,200,000".
+/// A whole number with its thousands grouped as the current language writes them: "1,200,000", "1.200.000".
 std::string GetCurrencyNumberString(double number);
+std::string GetCurrencyNumberString(double number, LanguageType language);
 /// "00:59", "01:00:00" or "1d:01:01:01".
 std::string GetTimeFormat(int time);
 std::string StringReplaceAt(std::string value, std::size_t index, char newchar);

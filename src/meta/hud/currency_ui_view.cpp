@@ -3,6 +3,7 @@
 #include "core/base/global_events.h"
 #include "core/player/player_data.h"
 #include "core/popup/popup_system.h"
+#include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
 #include "core/util/utils.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,11 @@ void CurrencyUIView::Awake() {
   Follow(coins, coinText, GlobalEventId::CoinChange, GlobalEventId::CoinAnimChange);
   Follow(gems, gemText, GlobalEventId::GemChange, GlobalEventId::GemAnimChange);
   GlobalEvents().RegisterEvent(GlobalEventId::StaminaChange, this, [this](const std::any&) { UpdateStamina(); });
+  // Each language groups the digits its own way.
+  CustomLocalization::UpdateLanguageEvent.Add(this, [this](LanguageType) {
+    coins.Show(coins.shown);
+    gems.Show(gems.shown);
+  });
 }
 
 void CurrencyUIView::Follow(Balance& balance, Text* label, GlobalEventId change, GlobalEventId animChange) {
