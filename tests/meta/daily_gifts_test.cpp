@@ -82,25 +82,28 @@ TEST(Spin, ThePictureUnderTheNeedleIsThePrize) {
   EXPECT_EQ(SpinUtility::PrizeAt(45).Type, RewardType::IngameBoosterCandyPack);
 }
 
-TEST(Spin, TheWheelRestsClearlyInsideThePrizesSectorWithTheMovesUpright) {
+TEST(Spin, TheWheelRestsClearlyInsideThePrizesSectorWithEveryPrizeUpright) {
   for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     SCOPED_TRACE(seed);
     GameDriver game({.seed = seed});
     game.ReachHome();
     game.OpenPopup(PopupType::PopupSpin);
     const Ref<Entity> face = Driver::FindNamed("wheel/face").at(0);
-    Ref<Entity> moves;
-    for (const Entity* icon : Driver::FindNamed("prize/icon")) {
-      if (icon->Get<Image>()->sprite == IconOf(RewardType::StartBoosterMove)) moves = const_cast<Entity*>(icon);
+    std::vector<Ref<Entity>> prizes;
+    for (const char* part : {"prize/icon", "prize/amount"}) {
+      for (const Entity* found : Driver::FindNamed(part)) prizes.emplace_back(const_cast<Entity*>(found));
     }
-    ASSERT_TRUE(moves && game.TapNamed("ready/spin"));
+    ASSERT_EQ(prizes.size(), 2 * SpinUtility::kPrizes.size());
+    ASSERT_TRUE(game.TapNamed("ready/spin"));
     double wheel = 0;
     double worstTilt = 0;
     ASSERT_TRUE(game.RunUntil(
         [&] {
           if (!face) return game.TopPopupType() == PopupType::PopupReward;
           wheel = face->LocalRotation();
-          worstTilt = std::max(worstTilt, std::abs(std::remainder(moves->Rotation(), 360)));
+          for (const Ref<Entity>& prize : prizes) {
+            worstTilt = std::max(worstTilt, std::abs(std::remainder(prize->Rotation(), 360)));
+          }
           return false;
         },
         30));

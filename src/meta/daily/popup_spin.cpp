@@ -32,7 +32,7 @@ int SectorsTurned(const Entity& wheel) { return static_cast<int>(wheel.LocalRota
 }  // namespace
 
 void PopupSpin::Show() {
-  for (const Ref<Entity>& icon : uprightIcons) icon->SetRotation(0);
+  for (const Ref<Entity>& part : uprightParts) part->SetRotation(0);
   UpdateSpinAvailable();
   spinAdsButton->entity.SetActive(SpinUtility::GetRemainingFreeSpinAdsDuration() <= 0);
   ScaleIn();
@@ -100,7 +100,7 @@ void PopupSpin::TurnWheel(double degreesPerSecond) { TurnWheelBy(degreesPerSecon
 void PopupSpin::TurnWheelBy(double degrees) {
   const int before = SectorsTurned(*spinCircle);
   spinCircle->SetLocalRotation(spinCircle->LocalRotation() + degrees);
-  for (const Ref<Entity>& icon : uprightIcons) icon->SetRotation(0);
+  for (const Ref<Entity>& part : uprightParts) part->SetRotation(0);
   if (SectorsTurned(*spinCircle) == before) return;
   tween::Kill(*needle);
   tween::Rotate(needle->SetLocalRotation(kNeedleFlick), 0, 0.2);

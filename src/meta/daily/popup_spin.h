@@ -19,8 +19,8 @@ class PopupSpin : public TradePopup {
   Ref<Entity> cooldownPopup;   ///< The page that sells another spin.
   Ref<Entity> spinCircle;
   Ref<Entity> needle;
-  /// Prize pictures that read wrongly when turned, such as a plus sign; they stay upright while the wheel turns.
-  std::vector<Ref<Entity>> uprightIcons;
+  /// The prizes' pictures and amounts, which stay upright while the wheel turns.
+  std::vector<Ref<Entity>> uprightParts;
   Ref<CountdownLabel> cooldownTimeText;
   Ref<Button> spinAdsButton;
   Ref<Button> spinBtn;

@@ -10,13 +10,13 @@ namespace {
 
 constexpr Placement kPage{{206, -20}, {310, 380}};
 
-/// The amount lies at the rim, where the sector is widest.
+/// The amount lies at the rim, where the sector is widest. Picture and amount stay upright while the wheel turns, so
+/// that a booster looks as it does everywhere else and no amount is read upside down.
 void AddSector(PopupSpin& popup, Entity& face, const PurchaseRewardItem& prize, double turn) {
   Entity& sector = face.AddChild("prize").SetLocalRotation(-turn);
-  Entity& icon = ui::AddIcon(sector, "icon", IconOf(prize.Type), {0, 91}, 56).entity;
-  // The plus of the extra moves would read as a cross.
-  if (prize.Type == RewardType::StartBoosterMove) popup.uprightIcons.push_back(&icon);
-  ui::AddText(sector, "amount", AmountText(prize), ui::OutlinedStyle(27), {{0, 134}, {96, 40}});
+  popup.uprightParts.push_back(&ui::AddIcon(sector, "icon", IconOf(prize.Type), {0, 86}, 56).entity);
+  popup.uprightParts.push_back(
+      &ui::AddText(sector, "amount", AmountText(prize), ui::OutlinedStyle(27), {{0, 138}, {96, 40}}).entity);
 }
 
 void AddWheel(PopupSpin& popup, Entity& main) {
