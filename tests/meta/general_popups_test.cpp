@@ -22,7 +22,14 @@ TEST(Settings, SwitchesAreStoredAndTheWayOutSuitsTheScene) {
   game.ReachHome();
   game.OpenPopup(PopupType::PopupSetting);
   EXPECT_TRUE(IsShown("dials/quit") && !IsShown("dials/replay") && !IsShown("developer"));
-  EXPECT_EQ(Driver::FindNamed("music/face/icon").at(0)->Get<Image>()->sprite.Name(), "icons/music_off");
+  // Off, a switch is grey as well as struck out.
+  const auto looks = [](const char* dial) {
+    const Entity& face = *Driver::FindNamed(std::string(dial) + "/face").at(0);
+    return std::string(face.Get<Image>()->material ? "grey " : "green ") +
+           face.Find("icon")->Get<Image>()->sprite.Name();
+  };
+  EXPECT_EQ(looks("music"), "grey icons/music_off");
+  EXPECT_EQ(looks("sound"), "green icons/sound");
   EXPECT_EQ(KeyValueStore::GetInt("sfx_enabled"), 1);
 }
 

@@ -79,7 +79,8 @@ def shape(path):
 
 
 def struck_out(sign):
-    return at(0, 0, sign, opacity=0.85) + line("M-21-21L21 21", WHITE, 10) + line("M-21-21L21 21", RED, 5.5)
+    slash = "M-24-24L24 24"
+    return at(0, 0, sign, opacity=0.75) + line(slash, WHITE, 15) + line(slash, RED, 9)
 
 
 def signs():

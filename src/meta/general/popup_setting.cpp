@@ -54,8 +54,12 @@ void PopupSetting::Show() {
 }
 
 void PopupSetting::ShowSwitches() const {
-  music.icon->sprite = IsOn(kMusicKey) ? music.enabledSprite : music.disabledSprite;
-  sfx.icon->sprite = IsOn(kSfxKey) ? sfx.enabledSprite : sfx.disabledSprite;
+  const auto show = [](const Switch& shown, bool on) {
+    shown.icon->sprite = on ? shown.enabledSprite : shown.disabledSprite;
+    shown.face->material = on ? nullptr : shown.disabledLook;
+  };
+  show(music, IsOn(kMusicKey));
+  show(sfx, IsOn(kSfxKey));
 }
 
 void PopupSetting::ToggleMusic() {

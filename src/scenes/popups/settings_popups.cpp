@@ -1,4 +1,5 @@
 #include "core/text/custom_localization.h"
+#include "engine/draw/material.h"
 #include "engine/ui/text_field.h"
 #include "meta/general/popup_setting.h"
 #include "meta/general/small_popups.h"
@@ -49,7 +50,12 @@ Ref<Entity> AddLeaveDial(PopupSetting& popup, Entity& row) {
 PopupSetting::Switch AddSwitch(PopupSetting& popup, Entity& row, const std::string& name, double x,
                                void (PopupSetting::*toggle)()) {
   const ui::ButtonParts dial = AddDial(row, name, x, ui::Tone::Green, "icons/" + name);
-  return {ui::OnTap(dial.button, popup, toggle).entity, dial.icon, "icons/" + name, "icons/" + name + "_off"};
+  return {.button = ui::OnTap(dial.button, popup, toggle).entity,
+          .icon = dial.icon,
+          .enabledSprite = "icons/" + name,
+          .disabledSprite = "icons/" + name + "_off",
+          .face = dial.background,
+          .disabledLook = Material::Make(Shader::Grey)};
 }
 
 void AddDeveloperPanel(PopupSetting& popup, Entity& main) {
