@@ -15,6 +15,10 @@ namespace {
 constexpr const char* kKeywordColor = "93D400";
 constexpr double kStepDelay = 0.5;
 constexpr Vec2 kBesideLabel{6, 2};  // Where the hand touches a long button.
+// The room page's button is near the bottom: a hand hanging up from it would hide the room's description, so it
+// points from the right at the button's end.
+constexpr Vec2 kButtonEnd{11, 0};
+constexpr double kFromTheRight = 45;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void TutorialController::BlockFrom(TutorialTask& step) {
 
 void TutorialController::PointAt(Entity& target, const Hint& hint) const {
   view->HighlightTarget(target, hint.margin, hint.holeOffset, hint.hole);
-  view->SetHand(target, hint.handOffset);
+  view->SetHand(target, hint.handOffset, hint.handTurn);
   Say(hint);
 }
 
@@ -144,7 +148,7 @@ void TutorialController::ScheduleFirstTime_CompleteLivingRoom() {
 
   const auto pointAtEnter = [this] {
     PointAt(roomScrollPageView->enterButton->entity,
-            {.text = "room1_end_tut_3", .handOffset = kBesideLabel, .character = {70, 200}});
+            {.text = "room1_end_tut_3", .handOffset = kButtonEnd, .handTurn = kFromTheRight, .character = {70, 200}});
   };
   AddButtonStep(kStepDelay, pointAtEnter, [this] {
     view->Hide(false);
@@ -160,7 +164,9 @@ void TutorialController::AddNextRoomStep() {
       SkipTutorial();
       return;
     }
-    PointAt(page->button->entity, {.text = "room1_end_tut_2", .character = {122, 310}});
+    // The guide speaks below the room's title, and the hole is as round as the room's picture.
+    PointAt(page->button->entity,
+            {.text = "room1_end_tut_2", .character = {122, 200}, .hole = TutorialView::Hole::Round});
   };
   AddButtonStep(kStepDelay, start, [this] {
     view->Hide(true);

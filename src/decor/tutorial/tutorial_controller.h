@@ -46,6 +46,7 @@ class TutorialController : public Component {
     Vec2 margin{1, 1};
     Vec2 holeOffset;
     Vec2 handOffset;
+    double handTurn = 0;
     Vec2 character{110, 110};
     TutorialView::Hole hole = TutorialView::Hole::Rounded;
   };

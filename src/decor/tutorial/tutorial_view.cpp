@@ -55,9 +55,10 @@ void TutorialView::Aim(const Highlight& target) {
   triggerButton->entity.SetActive(true);
 }
 
-void TutorialView::SetHand(Entity& target, Vec2 offset) {
+void TutorialView::SetHand(Entity& target, Vec2 offset, double turn) {
   handTarget = target;
   handOffset = offset;
+  handTurn = turn;
   handRoot->SetActive(true);
 }
 
@@ -102,6 +103,11 @@ void TutorialView::LateUpdate() {
 void TutorialView::PlaceHand() const {
   constexpr Vec2 kReach{70, 95};
   const Vec2 tip = handRoot->SetPosition(handTarget->Position() + handOffset).LocalPosition();
+  handRoot->SetLocalRotation(handTurn);
+  if (handTurn != 0) {
+    handRoot->SetLocalScale(1);
+    return;
+  }
   const Rect screen = entity.LocalRect();
   handRoot->SetLocalScale({tip.x + kReach.x > screen.max.x ? -1 : 1, tip.y - kReach.y < screen.min.y ? -1 : 1});
 }

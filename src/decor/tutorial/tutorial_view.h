@@ -30,7 +30,9 @@ class TutorialView : public Component {
   void HighlightTarget(Entity& target, Vec2 margin, Vec2 offset = {}, Hole shape = Hole::Rounded);
   /// The same for a picture in the room.
   void HighlightTarget(SpriteRenderer& target, Vec2 margin, Vec2 offset = {}, Hole shape = Hole::Rounded);
-  void SetHand(Entity& target, Vec2 offset = {});
+  /// A hand with a turn (degrees, anticlockwise about its fingertip) is placed as it is turned; one without hangs
+  /// down and to the right, or wherever the screen leaves it room.
+  void SetHand(Entity& target, Vec2 offset = {}, double turn = 0);
   void SetText(const std::string& key);
   /// What the text has in round brackets is shown in the colour.
   void SetTextColor(const std::string& key, std::string_view colorHex);
@@ -73,6 +75,7 @@ class TutorialView : public Component {
   Highlight highlight;
   Ref<Entity> handTarget;
   Vec2 handOffset;
+  double handTurn = 0;
 };
 
 }  // namespace Decor
