@@ -98,23 +98,27 @@ def stained_window(d):
     props.crystal(d, 58, 7, 87, LILAC)
 
 
+# The curtains hang beside the frame, so that no pane is hidden, and stop below the sill, above the plant's leaves.
+HEM = 74
+
+
 def tied_curtains(d):
-    for u, flip in ((-22, False), (138, True)):
-        hangings.curtain(d, u, 224, 14, 54, CORAL, flip, tie=BRASS)
-    hangings.curtain_pole(d, -26, 168, 226)
+    for u, flip in ((-38, False), (154, True)):
+        hangings.curtain(d, u, 224, HEM, 36, CORAL, flip, tie=BRASS)
+    hangings.curtain_pole(d, -42, 200, 226)
 
 
 def pelmet_curtains(d):
-    for u, flip in ((-22, False), (138, True)):
-        hangings.curtain(d, u, 224, 14, 36, MUSTARD, flip, hem=IVORY)
-    hangings.valance(d, -25, 166, 230, TEAL, 6, 24)
+    for u, flip in ((-38, False), (154, True)):
+        hangings.curtain(d, u, 224, HEM, 34, MUSTARD, flip, hem=IVORY)
+    hangings.valance(d, -41, 198, 230, TEAL, 7, 24)
 
 
 def blind_and_voile(d):
-    hangings.blind(d, -4, 124, 217, 30, RATTAN, 5, tapes=NAVY)
-    for u, flip in ((-24, False), (140, True)):
-        hangings.curtain(d, u, 228, 14, 40, "#ffffff", flip, tie=DENIM, opacity=0.8)
-    hangings.curtain_pole(d, -26, 168, 230, WALNUT)
+    hangings.blind(d, -4, 124, 226, 14, RATTAN, 5, tapes=NAVY)
+    for u, flip in ((-40, False), (156, True)):
+        hangings.curtain(d, u, 230, HEM, 36, "#ffffff", flip, tie=DENIM, opacity=0.8)
+    hangings.curtain_pole(d, -42, 200, 232, WALNUT)
 
 
 def old_painting(d):
