@@ -58,7 +58,6 @@ def _house(d, decorate, roof, trim=IVORY):
                 slope.shape([(x, y + 26), *arc(x + 12, y + 7, 12, 8, 180, 360, 7), (x + 24, y + 26)],
                             (tone(tile, -0.15), tile), edge=tone(roof, -0.45))
     d.rod([(-8, 13, EAVES - 3), (LENGTH + 20, 13, EAVES - 3)], 3.4, trim)
-    d.rod([(596, 12, EAVES - 6), (596, 4, EAVES - 24), (596, 4, 6)], 3, trim)
 
 
 def old_house(d):
