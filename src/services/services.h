@@ -79,8 +79,9 @@ class Platform {
 
   virtual void StartCloudServices(const std::string& environment, Completion done) = 0;
   virtual bool IsNetworkReachable() const = 0;
-  /// Only "https" addresses are opened.
-  virtual void OpenUrl(const std::string& url) = 0;
+  /// Opens an "https" address, or a "file" address of one of the pages that ship with the game, in the browser. Any
+  /// other address is refused. Answers with what went wrong, such as a system without a browser.
+  virtual void OpenUrl(const std::string& url, Completion done) = 0;
 };
 
 struct Services {

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "playtest/driver/game_driver.h"
+#include "services/local/browser.h"
 #include "services/local/local_services.h"
 
 using LoadSceneUtility::HomeDesignSceneName;
@@ -99,11 +100,14 @@ TEST(Boot, ATapOnALinkAsksForItsPageAndOneBesideItForNone) {
   ASSERT_TRUE(game.TapNamed("terms"));
   game.Run(1);
   const Vec2 middle = Driver::ScreenPoint(*Driver::FindNamed("terms_window/main/links").at(0));
-  const std::pair<double, std::string> taps[] = {{-100, "terms_url"}, {100, "privacy_url"}, {300, ""}};
-  for (const auto& [offset, setting] : taps) {
-    const LogCapture log;
+  const std::pair<double, std::string> taps[] = {{-100, "terms.html"}, {100, "privacy.html"}, {300, ""}};
+  for (const auto& [offset, page] : taps) {
+    std::vector<std::string>& opened = services::local::Browser::Current().opened;
+    opened.clear();
     game.Tap(middle + Vec2(offset, 0));
-    for (const char* page : {"terms_url", "privacy_url"}) EXPECT_EQ(log.Contains(page), page == setting) << offset;
+    game.Run(0.1);
+    EXPECT_EQ(opened.size(), page.empty() ? 0 : 1) << offset;
+    if (!opened.empty()) EXPECT_TRUE(opened.back().ends_with(page)) << offset;
   }
 }
 

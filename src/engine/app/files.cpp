@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -86,6 +87,47 @@ fs::path MoveAside(const fs::path& path) {
     if (rename(path.c_str(), aside.c_str()) != 0) Throw("move aside", path, errno);
     return aside;
   }
+}
+
+namespace {
+constexpr std::string_view kFileScheme = "file://";
+}  // namespace
+
+std::string FileAddress(const fs::path& path) {
+  std::string address(kFileScheme);
+  for (const char letter : path.string()) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (std::isalnum(byte) || std::string_view("/-._~").find(letter) != std::string_view::npos) {
+      address += letter;
+    } else {
+      address += fmt::format("%{:02X}", byte);
+    }
+  }
+  return address;
+}
+
+std::optional<fs::path> PathOfFileAddress(std::string_view address) {
+  if (!address.starts_with(kFileScheme)) return std::nullopt;
+  const auto digit = [](char letter) -> int {
+    if (letter >= '0' && letter <= '9') return letter - '0';
+    if (letter >= 'a' && letter <= 'f') return letter - 'a' + 10;
+    if (letter >= 'A' && letter <= 'F') return letter - 'A' + 10;
+    return -1;
+  };
+  std::string path;
+  for (std::size_t at = kFileScheme.size(); at < address.size(); ++at) {
+    int byte = static_cast<unsigned char>(address[at]);
+    if (byte == '%') {
+      const int high = at + 2 < address.size() ? digit(address[at + 1]) : -1;
+      const int low = at + 2 < address.size() ? digit(address[at + 2]) : -1;
+      if (high < 0 || low < 0) return std::nullopt;
+      byte = high * 16 + low;
+      at += 2;
+    }
+    if (byte < 0x20 || byte == 0x7f) return std::nullopt;
+    path += static_cast<char>(byte);
+  }
+  return path;
 }
 
 const fs::path& Resources::Folder() {

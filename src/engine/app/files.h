@@ -17,6 +17,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// Renames a file that cannot be used to a name that is still free, and returns that name. Throws when it cannot.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+/// The "file" address of an absolute path, with every byte that an address cannot hold as it stands percent-encoded.
+std::string FileAddress(const std::filesystem::path& path);
+/// The path of a "file" address; nothing for another kind of address or one that encodes a control character.
+std::optional<std::filesystem::path> PathOfFileAddress(std::string_view address);
+
 /// What ships with the program.
 class Resources {
  public:

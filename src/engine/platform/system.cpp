@@ -1,8 +1,15 @@
 #include "engine/platform/system.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+
+extern char** environ;
 
 namespace engine {
 
@@ -22,6 +29,32 @@ std::string PreferredLocale() {
   return first->country != nullptr ? std::string(first->language) + "_" + first->country : first->language;
 }
 
-bool OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+BrowserLaunch::BrowserLaunch(const std::string& url) {
+  // The address goes as one argument, never through a shell.
+  std::string program = "xdg-open";
+  std::string address = url;
+  char* const arguments[] = {program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+    throw std::runtime_error(fmt::format("{} cannot be started: {}", program, std::strerror(error)));
+  }
+  process = child;
+}
+
+BrowserLaunch::State BrowserLaunch::Poll() {
+  if (state != State::Running) return state;
+  int status = 0;
+  const pid_t ended = waitpid(process, &status, WNOHANG);
+  if (ended == 0) return state;
+  if (ended < 0) {
+    failure = fmt::format("xdg-open is lost: {}", std::strerror(errno));
+  } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    failure = fmt::format("xdg-open ended with status {}", WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    failure = fmt::format("xdg-open was ended by signal {}", WTERMSIG(status));
+  }
+  state = failure.empty() ? State::Opened : State::Failed;
+  return state;
+}
 
 }  // namespace engine

@@ -78,7 +78,9 @@ void PopupSetting::LanguageButtonPress() {
   Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupLanguage, Popup::CurrentPopupBehaviour::KeepShowing);
 }
 
-void PopupSetting::ContactButtonPress() { ServiceUtility::OpenPage(ServiceUtility::WebPage::StorePage); }
+void PopupSetting::ContactButtonPress() { ServiceUtility::OpenPage(ServiceUtility::WebPage::Contact); }
+
+void PopupSetting::AboutButtonPress() { ServiceUtility::OpenPage(ServiceUtility::WebPage::About); }
 
 void PopupSetting::ApplyCheating(std::string_view command) {
   const std::size_t mark = command.find('_');

@@ -25,7 +25,7 @@ class PopupSetting : public Popup::AnimatedPopup {
   void Replay();
   void LanguageButtonPress();
   void ContactButtonPress();
-  void AboutButtonPress() { ContactButtonPress(); }
+  void AboutButtonPress();
   void QuitGame() { App::Quit(); }
   /// For developers: "coin_500", "gem_-20" or "level_12". Anything else is ignored.
   static void ApplyCheating(std::string_view command);

@@ -13,6 +13,7 @@ struct Faults {
   bool consentFormFails = false;
   bool remoteDependenciesMissing = false;
   bool purchaseFails = false;  ///< After the player has confirmed.
+  bool noBrowser = false;      ///< The system has nothing to open a page with.
 };
 
 }  // namespace services::local

@@ -1,10 +1,12 @@
 #include "services/local/local_services.h"
 
 #include "engine/app/app.h"
+#include "engine/app/files.h"
 #include "engine/app/key_value_store.h"
 #include "engine/base/log.h"
 #include "engine/base/run_static.h"
 #include "engine/platform/system.h"
+#include "services/local/browser.h"
 #include "services/local/faults.h"
 #include "services/local/sheets.h"
 
@@ -71,12 +73,50 @@ class LocalPlatform : public Platform {
   // The local services are all that the game talks to, and they are always within reach.
   bool IsNetworkReachable() const override { return !Faults::Current().noNetwork; }
 
-  void OpenUrl(const std::string& url) override {
+  void OpenUrl(const std::string& url, Completion done) override {
+    std::string address = url;
     if (!url.starts_with("https://")) {
-      Log::Warning("\"{}\" is not opened: it is not an https address", url);
-    } else if (!OpenInBrowser(url)) {
-      Log::Warning("The browser could not open {}", url);
+      const std::optional<std::filesystem::path> page = ShippedPage(url);
+      if (!page)
+        return CompleteLater(done, true, fmt::format("{} is neither an https address nor a shipped page", url));
+      address = FileAddress(*page);  // As it was checked, whatever the asker encoded.
     }
+    if (Faults::Current().noBrowser) return CompleteLater(done, true, "xdg-open cannot be started: there is none");
+    Browser& browser = Browser::Current();
+    if (!browser.launches) {
+      browser.opened.push_back(address);
+      return CompleteLater(done);
+    }
+    try {
+      AwaitBrowser(std::make_shared<BrowserLaunch>(address), done);
+    } catch (const std::runtime_error& error) {
+      CompleteLater(done, true, error.what());
+    }
+  }
+
+ private:
+  /// The file that a "file" address names, when it is one of the shipped pages.
+  static std::optional<std::filesystem::path> ShippedPage(const std::string& url) {
+    namespace fs = std::filesystem;
+    const std::optional<fs::path> path = PathOfFileAddress(url);
+    std::error_code error, folderError;
+    const fs::path page = path ? fs::canonical(*path, error) : fs::path();
+    const fs::path pages = fs::canonical(Resources::Folder() / "pages", folderError);
+    if (!path || error || folderError || !fs::is_regular_file(page)) return std::nullopt;
+    const auto [end, _] = std::mismatch(pages.begin(), pages.end(), page.begin(), page.end());
+    if (end != pages.end()) return std::nullopt;
+    return page;
+  }
+
+  // The opener is looked at once a frame, from the next one on, without waiting, until it ends.
+  static void AwaitBrowser(std::shared_ptr<BrowserLaunch> launch, Completion done) {
+    App::Post({kNoOwner, [launch, done] {
+                 switch (launch->Poll()) {
+                   case BrowserLaunch::State::Running: return AwaitBrowser(launch, done);
+                   case BrowserLaunch::State::Opened: return done(std::nullopt);
+                   case BrowserLaunch::State::Failed: return done(launch->Failure());
+                 }
+               }});
   }
 };
 
@@ -85,6 +125,11 @@ class LocalPlatform : public Platform {
 Faults& Faults::Current() {
   static Faults& faults = RunStatic<Faults>();
   return faults;
+}
+
+Browser& Browser::Current() {
+  static Browser& browser = RunStatic<Browser>();
+  return browser;
 }
 
 Sheets& Sheets::Current() {

@@ -8,6 +8,7 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "services/local/browser.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void Driver::StartEngine() {
                                                   .developer = options.developer,
                                                   .systemLocale = options.systemLocale});
   Clock::Simulate(options.utc, options.utcOffset);
+  services::local::Browser::Current().launches = false;
 }
 
 void Driver::RestartEngine(Ending ending) {

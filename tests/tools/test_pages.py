@@ -1,0 +1,37 @@
+"""The how-to-play page's list of what the board holds, read from the level tables."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+from assetbuild.files import AssetError  # noqa: E402
+from assetbuild.pages import met_kinds  # noqa: E402
+
+
+def level(number, cells, goals=""):
+    return {"gid": number, "collect_data": goals}, {"board_data": ",".join(cells)}
+
+
+def kinds(*levels):
+    return met_kinds(*zip(*levels))
+
+
+class HowToPlay(unittest.TestCase):
+    def test_kinds_come_in_the_order_that_the_levels_bring_them(self):
+        found = kinds(
+            level(1, ["R", "N3H", "0", "G:DU"], "N1:20"),
+            level(2, ["O2.3:B1", "R:RAIL1108", "O1"], "O2:4,B:9"),
+            level(3, ["O2.1", "R:B2", "E"], "N0D:3"),
+        )
+        self.assertEqual(list(found), ["box", "tile", "belt", "lock", "blueprint"])
+        self.assertEqual(found["box"], (2, "goals/crate"))
+
+    def test_a_kind_that_the_page_does_not_explain_stops_the_build(self):
+        with self.assertRaisesRegex(AssetError, "level 7 holds O99.2, which the how-to-play page does not explain"):
+            kinds(level(6, ["R"]), level(7, ["R", "O99.2"]))
+
+
+if __name__ == "__main__":
+    unittest.main()
