@@ -7,7 +7,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from assetbuild.files import AssetError  # noqa: E402
-from assetbuild.pages import met_kinds  # noqa: E402
+from assetbuild.pages import check_kinds, met_kinds  # noqa: E402
 
 
 def level(number, cells, goals=""):
@@ -31,6 +31,15 @@ class HowToPlay(unittest.TestCase):
     def test_a_kind_that_the_page_does_not_explain_stops_the_build(self):
         with self.assertRaisesRegex(AssetError, "level 7 holds O99.2, which the how-to-play page does not explain"):
             kinds(level(6, ["R"]), level(7, ["R", "O99.2"]))
+
+    def test_every_obstacle_and_goal_of_the_list_of_kinds_is_explained(self):
+        table = {"obstacles": [{"kind": "ChocolateJail", "code": "O1"}, {"kind": "Yarn", "layer": "YARN.1"},
+                               {"kind": "Mouse"}],
+                 "goals": [{"kind": "NormalRed", "codes": ["N1"]}, {"kind": "Crunky", "codes": ["O2", "O2.1"]}]}
+        check_kinds(table)
+        table["obstacles"].append({"kind": "Weed", "code": "O14.{}"})
+        with self.assertRaisesRegex(AssetError, "kinds.json has Weed, which the how-to-play page does not explain"):
+            check_kinds(table)
 
 
 if __name__ == "__main__":

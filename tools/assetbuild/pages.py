@@ -2,7 +2,8 @@
 the developers and what the game is, one folder of each for every language.
 
 Their texts are in assets/text/<language>/pages.txt, beside the game's others. The boosters are those of boosters.txt,
-and the obstacles those that the level tables hold, so that a booster or an obstacle cannot be left off the page.
+and the obstacles those that the level tables hold, in the order in which the levels bring them; every obstacle of the
+list of kinds must be explained, so that a booster or an obstacle cannot be left off the page.
 """
 
 import html
@@ -97,6 +98,20 @@ def met_kinds(levels, boards):
                     f"level {level['gid']} holds {code}, which the how-to-play page does not explain: give the kind "
                     f"{kind} a row in KINDS of tools/assetbuild/pages.py, and texts in assets/text/*/pages.txt")
     return first
+
+
+def check_kinds(table):
+    """Every obstacle that a level can place, and every goal, of the list of kinds is explained or known not to need it."""
+    rows = [(row["kind"], row.get("code") or row.get("layer")) for row in table["obstacles"]]
+    rows += [(row["kind"], code) for row in table["goals"] for code in row.get("codes", [])]
+    for name, code in rows:
+        if code is None:  # no level places it
+            continue
+        kind = kind_of(code.replace("{}", "1"))
+        if kind not in KINDS and not NOT_OBSTACLES.fullmatch(kind):
+            raise AssetError(
+                f"assets/board/kinds.json has {name}, which the how-to-play page does not explain: give the kind "
+                f"{kind} a row in KINDS of tools/assetbuild/pages.py, and texts in assets/text/*/pages.txt")
 
 
 def boosters(english):
@@ -217,6 +232,7 @@ def document(page, language, name, body_class):
 def build_all(build):
     tables = build.out / "table_decrypt"
     levels, boards = (json.loads((tables / name).read_text(encoding="utf-8")) for name in ("LevelData.txt", "MapData.txt"))
+    check_kinds(json.loads((SOURCES / "board/kinds.json").read_text(encoding="utf-8")))
     kinds = met_kinds(levels, boards)
     settings = json.loads((SOURCES / "settings.json").read_text(encoding="utf-8"))
     version = re.search(r"project\(Gemstead VERSION ([\d.]+)", (ROOT / "CMakeLists.txt").read_text())[1]
