@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -109,6 +110,18 @@ TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
   }
   for (int value = 0; value < static_cast<int>(CollectBlockType::Max); ++value) {
     EXPECT_TRUE(listed.contains(value)) << "CollectBlockType " << value << " has no row in " KINDS_TABLE;
+  }
+}
+
+TEST(Kinds, EveryGoalCodeOfTheGameIsListed) {
+  std::map<std::string, int> listed;
+  for (const auto& row : Kinds()["goals"]) {
+    for (const std::string& code : row.value("codes", std::vector<std::string>{})) listed[code] = row["value"];
+  }
+  for (const auto& [code, goal] : MapDataCollectBlock::AllGoalCodes()) {
+    EXPECT_EQ(listed.contains(std::string(code)) ? listed.at(std::string(code)) : -1, static_cast<int>(goal))
+        << "the goal codes of src/board/model/map_data_collect_block.cpp read " << code << " as CollectBlockType "
+        << static_cast<int>(goal) << ", which " KINDS_TABLE " does not list";
   }
 }
 

@@ -57,6 +57,16 @@ CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_
   return CollectBlockType::Null;
 }
 
+std::vector<std::pair<std::string_view, CollectBlockType>> MapDataCollectBlock::AllGoalCodes() {
+  std::vector<std::pair<std::string_view, CollectBlockType>> all;
+  for (const auto& [type, codes] : kGoalCodes) {
+    for (const std::string_view code : codes) {
+      if (!code.empty()) all.emplace_back(code, type);
+    }
+  }
+  return all;
+}
+
 MapDataCollectBlock MapDataCollectBlock::FromTable(std::string_view code, std::string_view count) {
   if (GetCollectBlockTypeFromString(code) == CollectBlockType::Null) {
     throw table_text::Malformed(code, "is no goal code");

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "board/model/board_enums.h"
 
@@ -16,6 +18,8 @@ struct MapDataCollectBlock {
   /// A goal as the level table writes it. Throws `table_text::Malformed` for a code that names no goal, since a level
   /// would be won without it.
   static MapDataCollectBlock FromTable(std::string_view code, std::string_view count);
+  /// Every code that names a goal, with its goal, in the order of the goals.
+  static std::vector<std::pair<std::string_view, CollectBlockType>> AllGoalCodes();
 
   std::string GetJsonFormat() const;
 
