@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr const char* kTable = "assets/board/kinds.json";
+
 const nlohmann::json& Kinds() {
   static const nlohmann::json table = nlohmann::json::parse(std::ifstream(KINDS_TABLE));
   return table;
@@ -86,7 +88,8 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
     for (int value = row["value"]; value < row["value"].get<int>() + row.value("count", 1); ++value) {
       if (coded.contains(value)) continue;
       EXPECT_EQ(MapData::GetBlockJsonFormat(static_cast<IBlockType>(value)), "")
-          << "src/board/model/map_data_codes.cpp has a code for " << row["kind"] << " that " KINDS_TABLE " lacks";
+          << "src/board/model/map_data_codes.cpp has a code for " << row["kind"].get<std::string>() << " + "
+          << value - row["value"].get<int>() << " that " << kTable << " lacks";
     }
   }
 }
@@ -100,16 +103,16 @@ TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
     for (const std::string& code : row.value("codes", std::vector<std::string>{})) {
       EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), CollectBlockType{row["value"].get<int>()})
           << "the goal codes of src/board/model/map_data_collect_block.cpp do not read " << code << " as "
-          << row["kind"];
+          << row["kind"].get<std::string>();
       if (row.contains("icon")) {
         EXPECT_EQ(icons->GetSprite(code), Sprite(fmt::format("goals/{}", row["icon"].get<std::string>())))
-            << "the goal icons of src/scenes/level/templates/goal_icons.cpp do not show goals/" << row["icon"]
-            << " for " << code;
+            << "the goal icons of src/scenes/level/templates/goal_icons.cpp do not show goals/"
+            << row["icon"].get<std::string>() << " for " << code;
       }
     }
   }
   for (int value = 0; value < static_cast<int>(CollectBlockType::Max); ++value) {
-    EXPECT_TRUE(listed.contains(value)) << "CollectBlockType " << value << " has no row in " KINDS_TABLE;
+    EXPECT_TRUE(listed.contains(value)) << "CollectBlockType " << value << " has no row in " << kTable;
   }
 }
 
@@ -121,7 +124,7 @@ TEST(Kinds, EveryGoalCodeOfTheGameIsListed) {
   for (const auto& [code, goal] : MapDataCollectBlock::AllGoalCodes()) {
     EXPECT_EQ(listed.contains(std::string(code)) ? listed.at(std::string(code)) : -1, static_cast<int>(goal))
         << "the goal codes of src/board/model/map_data_collect_block.cpp read " << code << " as CollectBlockType "
-        << static_cast<int>(goal) << ", which " KINDS_TABLE " does not list";
+        << static_cast<int>(goal) << ", which " << kTable << " does not list";
   }
 }
 
@@ -147,8 +150,8 @@ TEST(Kinds, TheGreedyPlayerKnowsEveryPlacedKind) {
   for (const KindRun& run : PlacedRuns()) {
     for (int place = 0; place < run.count; ++place) {
       EXPECT_TRUE(MoveJudge::Knows(run.Member(place)))
-          << "the greedy player of tools/playtest/driver/move_judge.cpp has no worth for " << run.kind << " + "
-          << place;
+          << "the greedy player of tools/playtest/driver/move_judge.cpp has no worth for IBlockType "
+          << run.value + place << " (" << run.kind << " + " << place << ")";
     }
   }
 }

@@ -6,7 +6,10 @@ from pathlib import Path
 
 TABLE = Path(__file__).resolve().parents[2] / "assets/board/kinds.json"
 
-_table = json.loads(TABLE.read_text(encoding="utf-8"))
+try:
+    _table = json.loads(TABLE.read_text(encoding="utf-8"))
+except (OSError, ValueError) as error:
+    raise SystemExit(f"{TABLE.relative_to(TABLE.parents[2])}: {error}") from error
 OBSTACLES = _table["obstacles"]
 GOALS = _table["goals"]
 
