@@ -129,11 +129,17 @@ TEST_F(LevelModel, ATableLevelWhoseCascadesWouldNotEndIsRefused) {
   };
   const std::string full = CellsWith({{{0, 8}, "R:G"}, {{1, 8}, "R:GS"}});
   const std::string column = CellsWith({{{0, 2}, "R:G"}, {{0, 1}, "R"}, {{0, 0}, "R"}}, "0");
+  std::map<BoardPosition, std::string> topRow;
+  for (int x = 0; x < kBoardWidth; ++x) topRow[{x, kBoardHeight - 1}] = "R:G";
 
   EXPECT_THAT(refusal({.board_data = full, .drop_block_prob = "20,20,1,0"}), HasSubstr("two colours"));
   EXPECT_THAT(refusal({.board_data = full, .drop = "GS|18=N1-9:N1B-1"}), HasSubstr("(1, 8) drops little else"));
   EXPECT_THAT(refusal({.board_data = column, .drop_block_prob = "7,0,0,0"}), HasSubstr("one colour"));
-  EXPECT_EQ(refusal({.board_data = full, .drop_block_prob = "8,1,1,0"}), "");
+  EXPECT_THAT(refusal({.board_data = full, .drop_block_prob = "8,1,1,0"}), HasSubstr("90% of two colours"));
+  EXPECT_THAT(refusal({.board_data = CellsWith(topRow), .drop_block_prob = "13,3,3,1"}),
+              HasSubstr("65% of one colour"));
+  EXPECT_EQ(refusal({.board_data = full, .drop_block_prob = "6,2,2,0"}), "");
+  EXPECT_EQ(refusal({.board_data = CellsWith(topRow), .drop_block_prob = "12,3,3,2"}), "");
   EXPECT_EQ(refusal({.board_data = column, .drop_block_prob = "1,1,0,0"}), "");
   EXPECT_EQ(refusal({.drop_block_prob = "7,0,0,0"}), "") << "nothing refills this board";
 }

@@ -8,8 +8,11 @@
 
 namespace {
 
-// Measured in play: past these limits a single cascade runs for minutes, or never ends.
+// Measured in play on full boards: past these limits a single cascade runs for minutes, or never ends. Fewer colours
+// beside the common one make a cascade longer, so the limit of one colour holds for three colours, too.
 constexpr double kLargestShare = 0.901;
+constexpr double kLargestShareOfOneColor = 0.6;
+constexpr double kLargestShareOfTwoColors = 0.85;
 constexpr int kMostCellsForTwoColors = 25;
 
 /// The share of each colour among the dropped pieces. Pieces without a colour make up the rest.
@@ -71,9 +74,12 @@ void CheckBoard(int level, const MapBoardData& board) {
   }
 
   std::ranges::sort(all, std::greater());
-  if (generators >= 3 && all[0] > kLargestShare * generators) refuse("the generators drop little else but one colour");
-  if (cells > kMostCellsForTwoColors && all[0] + all[1] > kLargestShare * generators) {
-    refuse("the generators drop little else but two colours");
+  const bool isLarge = cells > kMostCellsForTwoColors;
+  if (generators >= 3 && all[0] > (isLarge ? kLargestShareOfOneColor : kLargestShare) * generators) {
+    refuse(fmt::format("the generators drop {:.0f}% of one colour", 100 * all[0] / generators));
+  }
+  if (isLarge && all[0] + all[1] > kLargestShareOfTwoColors * generators) {
+    refuse(fmt::format("the generators drop {:.0f}% of two colours", 100 * (all[0] + all[1]) / generators));
   }
 }
 
