@@ -27,6 +27,14 @@ struct StressArguments {
 };
 bool RunStress(const StressArguments& arguments);
 
+struct MutateArguments {
+  int attempts = 100;
+  std::uint64_t seed = 1;  ///< Of the first attempt; each further one takes the next.
+  std::string player = "random";
+  int jobs = 1;
+};
+bool RunMutate(const MutateArguments& arguments);
+
 struct JourneyArguments {
   std::uint64_t seed = 1;
   int rooms = 1;

@@ -35,6 +35,16 @@ void AddStress(CLI::App& app) {
   command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
 }
 
+void AddMutate(CLI::App& app) {
+  static MutateArguments arguments;
+  CLI::App& command = AddCommand(app, "mutate", "Plays the shipped levels with a few tokens of their rows changed",
+                                 arguments, RunMutate);
+  command.add_option("--attempts", arguments.attempts, "Levels to play")->type_name("N")->check(CLI::PositiveNumber);
+  command.add_option("--seed", arguments.seed, "The seed of the first attempt")->type_name("S");
+  command.add_option("--player", arguments.player, "Who plays")->check(CLI::IsMember({"greedy", "random"}));
+  command.add_option("--jobs", arguments.jobs, "Processes side by side")->type_name("J")->check(CLI::Range(1, 256));
+}
+
 void AddJourney(CLI::App& app) {
   static JourneyArguments arguments;
   CLI::App& command = AddCommand(app, "journey", "Plays and decorates from the start screen on", arguments, RunJourney);
@@ -82,6 +92,7 @@ int main(int argc, char** argv) try {
       "--verbose", [] { Log::SetThreshold(Log::Level::Debug); }, "Log everything");
   AddLevels(app);
   AddStress(app);
+  AddMutate(app);
   AddJourney(app);
   AddMonkey(app);
   AddShots(app);
