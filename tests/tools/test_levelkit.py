@@ -81,6 +81,7 @@ class Compiling(unittest.TestCase):
             "starts with a match at 0,0": level("", "r r* r"),
             "two cells lead to 1,0": level("", "R> R> R<"),
             "would land on the cell 1,0": level("moving: 0,0 to 1,0", ". ."),
+            "fall different ways": level("rotating: 0,0-1,1 clockwise", ". .", ". <"),
             "yarn runs straight": level("", "Y1 Y ."),
             "the figure at 0,0 reaches outside": level("", "F1x2"),
         }

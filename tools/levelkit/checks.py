@@ -144,6 +144,9 @@ def check_regions(level):
         if shared := places & claimed:
             raise Mistake(f"the region {area} meets another region at {label(min(shared))}")
         claimed |= places
+    for square, _ in level.rotating:
+        if len({level.cells[spot].arrow for spot in square.places & level.cells.keys()}) > 1:
+            raise Mistake(f"the cells of the region {square} fall different ways, which its turns would tangle")
     for start, target in level.moving:
         for spot in sorted(target.places - start.places):
             if spot in level.cells or level.mode == "digging":

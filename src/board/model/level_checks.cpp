@@ -39,7 +39,7 @@ class BoardChecker {
     for (const BoardPosition cell : kBoardCells) CheckCell(cell);
     CheckRails();
     for (const auto& region : board.listMovingSlot) CheckMovingRegion(region);
-    for (const auto& square : board.listRotationSlot) Claim("rotation", square.GetJsonFormat(), {square.Area()});
+    for (const auto& square : board.listRotationSlot) CheckRotatingRegion(square);
     CheckWeights();
     CheckColorBag();
   }
@@ -97,10 +97,23 @@ class BoardChecker {
     }
   }
 
+  // A square's cells keep the way they fall as it turns, so cells that fall different ways would be set to pass their
+  // pieces round in a loop that never comes to rest.
+  void CheckRotatingRegion(const MapDataRotationSlot& square) {
+    const std::string name = square.GetJsonFormat();
+    Claim("rotation", name, {square.Area()});
+    std::set<DropDirection> ways;
+    for (const BoardPosition cell : square.Area().Cells()) {
+      if (board.slots[cell]) ways.insert(board.dropDirection[cell]);
+    }
+    if (ways.size() > 1) Refuse("rotation", fmt::format("the cells of the region \"{}\" fall different ways", name));
+  }
+
   // Regions move side by side, so no position may belong to two of them.
   void Claim(const char* field, const std::string& name, std::initializer_list<CellRect> areas) {
     std::set<BoardPosition> cells;
     for (const CellRect& area : areas) {
+      if (area.width <= 0 || area.height <= 0) Refuse(field, fmt::format("the region \"{}\" has no cells", name));
       if (!IsInsideGrid(area)) Refuse(field, fmt::format("the region \"{}\" reaches outside the grid", name));
       for (const BoardPosition cell : area.Cells()) cells.insert(cell);
     }
