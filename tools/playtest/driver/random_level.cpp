@@ -187,6 +187,7 @@ class LevelMaker {
     const int size = Roll(2, 5);
     const CellRect area = AnyArea(size, size);
     if (!Claim(area.Cells())) return;
+    squares.push_back(area);
     const MapDataRotationSlot square(size % 2 == 0, area.left + size / 2, area.Bottom() + size / 2, size, Chance(0.5));
     table_text::Append(level.row.rotation, ',', square.GetJsonFormat());
   }
@@ -236,6 +237,11 @@ class LevelMaker {
     };
     if (Chance(0.3)) fallIn(AnyArea(kBoardWidth, kBoardHeight));
     for (int count = Chance(0.35) ? Roll(1, 5) : 0; count > 0; --count) fallIn(AnyAreaUpTo(1, 5));
+    // A turning square keeps its cells' ways of falling, so they must all be one.
+    for (const CellRect& square : squares) {
+      const std::size_t fall = cells[square.Cells().front()].fall;
+      for (const BoardPosition cell : square.Cells()) cells[cell].fall = fall;
+    }
     const double lockShare = Chance(0.2) ? 0.3 : 0;
     for (const BoardPosition cell : kBoardCells) {
       const bool locked = Chance(lockShare);
@@ -352,6 +358,7 @@ class LevelMaker {
   engine::Generator dice;
   TextLevel level;
   Grid<Cell> cells;
+  std::vector<CellRect> squares;  ///< Of the rotating regions.
   std::vector<BoardPosition> generators;
   std::set<BoardPosition> buried;
   int figures = 0;
