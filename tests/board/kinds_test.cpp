@@ -94,6 +94,17 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
   }
 }
 
+TEST(Kinds, TheKindsOverAPieceAreTheGamesOwn) {
+  for (const auto& row : Kinds()["obstacles"]) {
+    for (int place = 0; place < row.value("count", 1); ++place) {
+      EXPECT_EQ(MapData::IsBlockTypeIncludingChip(static_cast<IBlockType>(row["value"].get<int>() + place)),
+                row.value("over_piece", false))
+          << "MapData::IsBlockTypeIncludingChip of src/board/model/map_data.h and the over_piece of " << kTable
+          << " differ on " << row["kind"].get<std::string>() << " + " << place;
+    }
+  }
+}
+
 TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
   const GameDriver game;
   const auto icons = looks::MakeCollectIconTable();

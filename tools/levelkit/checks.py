@@ -19,7 +19,7 @@ MADE_IN_PLAY = ("row-bombs", "column-bombs", "area-bombs", "rainbows")
 # The obstacles that a goal uses up, one each, by the goal of their row in the list of kinds.
 SUPPLIES = kinds.goal_patterns()
 # The obstacles that never leave their cell: jars, bags, slime and pockets.
-FIXTURES = r"O3\..*|O6\..*|O9|O12"
+FIXTURES = kinds.codes_where("stays")
 
 
 def count_obstacles(level, pattern):

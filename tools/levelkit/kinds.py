@@ -31,3 +31,8 @@ def goal_patterns():
         if "goal" in row and "code" in row:
             patterns.setdefault(row["goal"], []).append(code_pattern(row))
     return {goal: "|".join(f"(?:{each})" for each in found) for goal, found in patterns.items()}
+
+
+def codes_where(field):
+    """A pattern of the codes of the rows that have the field set."""
+    return "|".join(f"(?:{code_pattern(row)})" for row in OBSTACLES if row.get(field) and "code" in row)

@@ -1,9 +1,13 @@
 """A level as its file describes it."""
 
+import re
 from dataclasses import dataclass, field
+
+from . import kinds
 
 SIZE = 9
 STEPS = {"v": (0, -1), ">": (1, 0), "<": (-1, 0), "^": (0, 1)}
+OVER_PIECE = kinds.codes_where("over_piece")  # the obstacles that stand over a piece: the lock
 
 
 class Mistake(Exception):
@@ -45,7 +49,7 @@ class Cell:
     @property
     def has_room(self):
         """A piece can stand here when the level starts."""
-        return self.obstacle in (None, "O1") and "yarn" not in self.layers
+        return (self.obstacle is None or bool(re.fullmatch(OVER_PIECE, self.obstacle))) and "yarn" not in self.layers
 
 
 @dataclass(frozen=True)
