@@ -135,6 +135,10 @@ TEST_F(LevelModel, ATableLevelWhoseCascadesWouldNotEndIsRefused) {
   const std::string column = CellsWith({{{0, 2}, "R:G"}, {{0, 1}, "R"}, {{0, 0}, "R"}}, "0");
   std::map<BoardPosition, std::string> topRow;
   for (int x = 0; x < kBoardWidth; ++x) topRow[{x, kBoardHeight - 1}] = "R:G";
+  // Along the top row and down the right edge, through 17 cells.
+  std::map<BoardPosition, std::string> corner{{{0, 8}, "R:DR:G"}};
+  for (int x = 1; x < kBoardWidth - 1; ++x) corner[{x, 8}] = "R:DR";
+  for (int y = 0; y < kBoardHeight; ++y) corner[{8, y}] = "R";
 
   EXPECT_THAT(refusal({.board_data = full, .drop_block_prob = "20,20,1,0"}), HasSubstr("two colours"));
   EXPECT_THAT(refusal({.board_data = full, .drop = "GS|18=N1-9:N1B-1"}), HasSubstr("(1, 8) drops little else"));
@@ -142,6 +146,9 @@ TEST_F(LevelModel, ATableLevelWhoseCascadesWouldNotEndIsRefused) {
   EXPECT_THAT(refusal({.board_data = full, .drop_block_prob = "8,1,1,0"}), HasSubstr("90% of two colours"));
   EXPECT_THAT(refusal({.board_data = CellsWith(topRow), .drop_block_prob = "13,3,3,1"}),
               HasSubstr("65% of one colour"));
+  EXPECT_THAT(refusal({.board_data = CellsWith(corner, "0"), .drop_block_prob = "1,1,1,0"}),
+              HasSubstr("passes 17 cells, and the generators drop 100% of three colours"));
+  EXPECT_EQ(refusal({.board_data = CellsWith(corner, "0"), .drop_block_prob = "1,1,1,1"}), "");
   EXPECT_EQ(refusal({.board_data = full, .drop_block_prob = "6,2,2,0"}), "");
   EXPECT_EQ(refusal({.board_data = CellsWith(topRow), .drop_block_prob = "12,3,3,2"}), "");
   EXPECT_EQ(refusal({.board_data = column, .drop_block_prob = "1,1,0,0"}), "");
