@@ -167,6 +167,24 @@ TEST(Kinds, TheGreedyPlayerKnowsEveryPlacedKind) {
   }
 }
 
+TEST(Kinds, TheGreedyPlayerWantsTheGoalThatCountsAKind) {
+  std::map<std::string, int> goals;
+  for (const auto& row : Kinds()["goals"]) {
+    if (row.contains("goal")) goals[row["goal"]] = row["value"];
+  }
+  for (const auto& row : Kinds()["obstacles"]) {
+    if (!row.contains("goal")) continue;
+    for (int place = 0; place < row.value("count", 1); ++place) {
+      const auto judged = MoveJudge::GoalOf(static_cast<IBlockType>(row["value"].get<int>() + place));
+      if (!judged) continue;  // a kind that the judge counts in a way of its own
+      EXPECT_EQ(static_cast<int>(*judged), goals.at(row["goal"]))
+          << "the greedy player of tools/playtest/driver/move_judge.cpp takes a hit on "
+          << row["kind"].get<std::string>() << " + " << place << " for another goal than " << kTable << "'s "
+          << row["goal"].get<std::string>();
+    }
+  }
+}
+
 // A kind without a template or a picture is a failure of the level's start, which fails the test.
 TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
   LevelDriver level;

@@ -230,6 +230,12 @@ bool MoveJudge::Knows(IBlockType block) {
          std::ranges::any_of(kJudgedApart, [block](auto& run) { return IsBetween(block, run.first, run.second); });
 }
 
+std::optional<CollectBlockType> MoveJudge::GoalOf(IBlockType block) {
+  const auto* rule =
+      std::ranges::find_if(kObstacles, [block](auto& row) { return IsBetween(block, row.first, row.last); });
+  return rule == std::end(kObstacles) ? std::nullopt : std::optional(rule->goal);
+}
+
 double MoveJudge::WorthOf(const Gesture& gesture) const {
   const Slot& from = *BoardManager::main->GetSlot(gesture.from);
   const Slot& to = *BoardManager::main->GetSlot(gesture.to);

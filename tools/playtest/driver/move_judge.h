@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "board/model/board_enums.h"
 #include "board/model/grid.h"
 #include "playtest/driver/level_player.h"
@@ -14,6 +16,9 @@ class MoveJudge {
 
   /// Whether a hit on this kind of obstacle has a worth, or the judge counts the kind in a way of its own.
   static bool Knows(IBlockType block);
+  /// The goal that a hit on this kind serves in the judge's eyes, `Null` for none; nothing for a kind that it counts in
+  /// a way of its own.
+  static std::optional<CollectBlockType> GoalOf(IBlockType block);
 
  private:
   /// What clearing each cell does for the goals that depend on place: roads, figures and ways down.
