@@ -68,7 +68,8 @@ void GameDecorController::Awake() {
 }
 
 void GameDecorController::BuildRoom() {
-  const Entity& room = Entity::Instantiate(RoomData::RoomPrefabName, roomData->RoomPrefab);
+  Entity& room = Entity::Instantiate(RoomData::RoomPrefabName, roomData->RoomPrefab);
+  cameraSetup->room = room;
   const Ref<RoomFitScreen> ownFit = room.Get<RoomFitScreen>();
   ownFit ? cameraSetup->Execute(ownFit->fit) : cameraSetup->Execute();
 

@@ -49,14 +49,19 @@ TEST(RoomFiles, AFaultNamesTheFileAndTheReason) {
 
 using Rooms = Home;
 
+// A wide screen sees less of the room's height, so the room rises a little to keep the front of its floor in view.
 TEST_F(Rooms, TheViewFollowsTheWindow) {
   Arrive(0);
   for (const auto& [window, size] :
        {std::pair{Vec2{1280, 720}, 32.8125}, {Vec2{1024, 768}, 35.0}, {Vec2{2520, 1080}, 25.0}}) {
+    SCOPED_TRACE(window.x);
     game.GetEngine().Resize(window);
     game.Step();
-    EXPECT_NEAR(Camera::Main()->orthographicSize, size, 1e-9);
+    const Camera& camera = *Camera::Main();
+    EXPECT_NEAR(camera.orthographicSize, size, 1e-9);
     EXPECT_TRUE(HomePlayer::IsHudShown());
+    const double bottom = camera.entity.Position().y - camera.orthographicSize;
+    EXPECT_GE(HomePlayer::Item("armchair").WorldBoundsOfAllLooks().value().min.y, bottom);
   }
 }
 

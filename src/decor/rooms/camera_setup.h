@@ -9,6 +9,11 @@ struct CameraFit {
   double OrthographicSize(double aspect) const {
     return std::min(maxCameraRatio.x / maxCameraRatio.y * minCameraOrthoSize / aspect, maxCameraOrthoSize);
   }
+  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: a third of what it
+  /// loses, so that what stands at the front of the floor stays in view and the highest icons stay below the HUD.
+  double RoomLift(double aspect) const {
+    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) / 3);
+  }
 
   double maxCameraOrthoSize = 35;
   Vec2 maxCameraRatio{21, 9};
@@ -31,4 +36,5 @@ class CameraSetup : public Component {
 
   CameraFit fit;
   std::vector<Ref<Camera>> cameras;
+  Ref<Entity> room;  ///< Raised by the fit's lift.
 };
