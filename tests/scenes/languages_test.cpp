@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 #include "engine/app/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -56,6 +57,11 @@ TEST(Languages, TheFontsHaveEveryCharacter) {
       label.SetText(CustomLocalization::Get(key, column.language).value());
       EXPECT_EQ(label.MissingGlyphCount(), 0) << column.name << " " << key;
     }
+  }
+  for (const LanguageColumn& column : kLanguageColumns) {
+    label.font = CustomLocalization::GetFont(column.language);
+    label.SetText(Utils::GetCurrencyNumberString(1234567, column.language));
+    EXPECT_EQ(label.MissingGlyphCount(), 0) << column.name << " groups digits with a character that its font lacks";
   }
 }
 
