@@ -1,5 +1,6 @@
 #include "decor/game_decor_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -122,13 +123,16 @@ void GameDecorController::Start() {
 
 void GameDecorController::BeginFirstVisit() {
   tutorialController->FirstVisitEndEvent = {this, [this] { EndFirstVisit(); }};
-  if (!HomeRecord().GetCurrentUnlockedRoomData()->boughtItemData.empty()) {
+  const UnlockedRoomData& record = *HomeRecord().GetCurrentUnlockedRoomData();
+  if (!record.boughtItemData.empty()) {
     tutorialController->ScheduleFirstTime_PlayFirstLevel();
     return;
   }
   if (!roomData->startDialogs.empty()) dialogueController->ShowDialogues(roomData->startDialogs, kRoomDialogueDelay);
   dialogueController->FinishEvent.Add(this, [this] { tutorialController->OnDialogFinish(); });
-  tutorialController->ScheduleFirstTime_EnterLivingRoom(tutorialIconTouchHandler);
+  const bool itemPaid = std::ranges::any_of(
+      record.paidItemData, [](const UnlockedDesignItemData& item) { return item.id == kTutorialItemId; });
+  tutorialController->ScheduleFirstTime_EnterLivingRoom(tutorialIconTouchHandler, itemPaid);
 }
 
 void GameDecorController::EndFirstVisit() {

@@ -134,6 +134,30 @@ TEST_F(Tutorials, TheFirstVisitComesBackUntilItHasLedToTheFirstLevel) {
   ExpectTutorialGone();
 }
 
+// The wall was paid for but its look not chosen: the visit leads through the picker this time, and it is still not
+// over until it has led to the first level.
+TEST_F(Tutorials, AVisitLeftInThePickerLeadsThroughItNextTime) {
+  const auto comeBack = [this](Driver::Ending ending) {
+    game.Restart(ending);
+    game.ReachHomeForTheFirstTime();
+  };
+  game.ReachHomeForTheFirstTime();
+  ASSERT_TRUE(player.SkipDialogue());
+  FollowHints(2);
+  ASSERT_TRUE(game.RunUntil(
+      [] { return !GameDriver::Record().homeDesignData.GetUnlockedRoomData(1)->paidItemData.empty(); }, 5));
+  comeBack(Driver::Ending::Quit);
+
+  ASSERT_TRUE(player.ReadDialogue());
+  FollowHints(3);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_THAT(StoredItems(), testing::ElementsAre(testing::FieldsAre("tuong", 1, 0b111)));
+  ASSERT_TRUE(game.RunUntil(HomePlayer::IsTalking, 5));
+  comeBack(Driver::Ending::Quit);
+  FollowHints(2);
+  EXPECT_EQ(GameDriver::TopPopupType(), PopupType::PopupGameStart);
+}
+
 TEST_F(Tutorials, OneThatCannotBeFinishedLetsGoOfTheScene) {
   game.ReachHomeForTheFirstTime([](PlayerData& record) { record.cointCount = 0; });
   ASSERT_TRUE(player.SkipDialogue());

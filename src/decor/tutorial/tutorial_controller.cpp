@@ -48,13 +48,14 @@ void TutorialController::Say(const Hint& hint) const {
   view->SetTextColor(hint.text, kKeywordColor);
 }
 
-void TutorialController::ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler) {
-  AddIconStep(targetIconTouchHandler);
-  AddPaymentStep();
+void TutorialController::ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler,
+                                                           bool itemPaid) {
+  AddIconStep(targetIconTouchHandler, itemPaid);
+  if (!itemPaid) AddPaymentStep();
   AddPickerSteps();
 }
 
-void TutorialController::AddIconStep(Ref<IconTouchHandler> icon) {
+void TutorialController::AddIconStep(Ref<IconTouchHandler> icon, bool itemPaid) {
   const auto start = [this, icon] {
     if (!icon || !icon->picture || !icon->entity.ActiveInHierarchy()) {
       SkipTutorial();
@@ -64,11 +65,15 @@ void TutorialController::AddIconStep(Ref<IconTouchHandler> icon) {
     view->SetHand(icon->entity, {1.5, -1.5});
     Say({.text = "room1_start_tut_1", .character = {135, 200}});
   };
-  TutorialTask& step = AddButtonStep(kStepDelay, start, [this, icon] {
+  TutorialTask& step = AddButtonStep(kStepDelay, start, [this, icon, itemPaid] {
     view->Hide(true);
     icon->OnPointerClickAction();
+    // The icon of an item that is paid for opens the picker, and one for sale the bubble with its price.
+    if (itemPaid) {
+      if (!variantButton->entity.ActiveInHierarchy()) SkipTutorial();
+      return;
+    }
     selectItemInfo->staysOpen = true;
-    // The icon of an item that is paid for opens no bubble.
     if (!selectItemInfo->IsOpen()) SkipTutorial();
   });
   step.Predicate = [self = Ref<TutorialController>(this)] { return self->dialogFinishCount == 1; };

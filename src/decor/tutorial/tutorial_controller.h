@@ -17,8 +17,9 @@ class SelectedItemInfoUIView;
 /// One whose target is missing ends there, so that the scene is never left blocked.
 class TutorialController : public Component {
  public:
-  /// Its steps wait for the end of the room's first dialogue.
-  void ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler);
+  /// Its steps wait for the end of the room's first dialogue. An item that was paid for in an earlier visit goes
+  /// straight to the picker.
+  void ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler> targetIconTouchHandler, bool itemPaid);
   /// The second dialogue, which follows the first purchase, is followed by the steps about coins and levels.
   void OnDialogFinish();
   /// Only the steps about coins and levels, for a first visit that was left after its purchase.
@@ -57,7 +58,7 @@ class TutorialController : public Component {
   void PointAt(Entity& target, const Hint& hint) const;
   void Say(const Hint& hint) const;
 
-  void AddIconStep(Ref<IconTouchHandler> icon);
+  void AddIconStep(Ref<IconTouchHandler> icon, bool itemPaid);
   void AddPaymentStep();
   void AddPickerSteps();
   void AddCoinAndPlaySteps();
