@@ -6,6 +6,7 @@
 
 #include "core/boot/game_hub.h"
 #include "decor/rooms/room_data.h"
+#include "engine/app/window_size.h"
 #include "engine/base/first_use.h"
 #include "playtest/commands.h"
 #include "playtest/driver/home_player.h"
@@ -122,6 +123,121 @@ void PlayLevel(LevelDriver& driver) {
   }
 }
 
+/// Enough for the start screen's people, logo and button to have come in.
+constexpr double kArrivalSeconds = 6;
+
+/// A screen on which little moves, reached before the clock starts.
+struct StillScreen {
+  const char* name;
+  std::unique_ptr<GameDriver> (*reach)(const DriverOptions&);
+};
+
+std::unique_ptr<GameDriver> ReachStartScreen(const DriverOptions& options) {
+  auto driver = std::make_unique<GameDriver>(options);
+  driver->PassConsent();
+  driver->Run(kArrivalSeconds);
+  return driver;
+}
+
+std::unique_ptr<GameDriver> ReachConsentForm(const DriverOptions& options) {
+  auto driver = std::make_unique<GameDriver>(options);
+  if (!driver->RunUntil([] { return !Driver::FindNamed("consent_form/main/accept").empty(); })) {
+    Failures::Report("the consent form did not show");
+  }
+  driver->Run(kArrivalSeconds);
+  return driver;
+}
+
+std::unique_ptr<GameDriver> ReachRestingRoom(const DriverOptions& options) {
+  auto driver = std::make_unique<LevelDriver>(options);
+  EnterFullestRoom(*driver);
+  return driver;
+}
+
+std::unique_ptr<GameDriver> ReachRestingBoard(const DriverOptions& options) {
+  auto driver = std::make_unique<LevelDriver>(options);
+  EnterLevel(*driver);
+  driver->Settle();
+  return driver;
+}
+
+const StillScreen kStillScreens[] = {
+    {"start", ReachStartScreen},
+    {"consent", ReachConsentForm},
+    {"room", ReachRestingRoom},
+    {"board", ReachRestingBoard},
+};
+
+/// Processor seconds per second, with every thread of the process counted.
+class ProcessorMeter {
+ public:
+  ProcessorMeter() : startWall(Stopwatch::now()), startProcessor(ProcessorSeconds()) {}
+
+  double PerSecond() const {
+    const double wall = std::chrono::duration<double>(Stopwatch::now() - startWall).count();
+    return (ProcessorSeconds() - startProcessor) / wall;
+  }
+
+ private:
+  static double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + (time.tv_usec / 1e6); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  }
+
+  Stopwatch::time_point startWall;
+  double startProcessor;
+};
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+/// The main loop at its own pace for a while, measured a few times.
+template <class Run>
+nlohmann::ordered_json MeasureProcessor(const char* screen, const BenchArguments& arguments, Run run) {
+  run(1.0);  // the first frames make pictures, glyphs and programs
+  std::vector<double> rounds;
+  const std::int64_t firstStep = Time::Frame();
+  const Stopwatch::time_point start = Stopwatch::now();
+  for (int round = 0; round < arguments.rounds; ++round) {
+    const ProcessorMeter meter;
+    run(arguments.seconds);
+    rounds.push_back(Rounded(meter.PerSecond()));
+  }
+  const double steps = static_cast<double>(Time::Frame() - firstStep);
+  return {{"screen", screen},
+          {"cpu_per_second_median", Median(rounds)},
+          {"cpu_per_second", rounds},
+          {"steps_per_second", Rounded(steps / std::chrono::duration<double>(Stopwatch::now() - start).count())}};
+}
+
+/// The processor time that a still screen costs, beside that of a bare window measured in the same run.
+void MeasureStillScreens(const BenchArguments& arguments) {
+  const Vec2 size = ParseWindowSize(arguments.size);
+  nlohmann::ordered_json screens = nlohmann::ordered_json::array();
+  for (const StillScreen& screen : kStillScreens) {
+    const std::unique_ptr<GameDriver> driver =
+        screen.reach({.screenSize = size, .draw = true, .window = arguments.window});
+    screens.push_back(MeasureProcessor(
+        screen.name, arguments, [&](double seconds) { driver->GetDisplay().Run(driver->GetEngine(), seconds); }));
+  }
+  screens.push_back(MeasureProcessor("bare_window", arguments, [&](double seconds) {
+    RunBareWindow({.title = "playtest",
+                   .width = static_cast<int>(size.x),
+                   .height = static_cast<int>(size.y),
+                   .offscreen = !arguments.window},
+                  seconds);
+  }));
+  for (nlohmann::ordered_json& line : screens) {
+    line["size"] = arguments.size;
+    line["window"] = arguments.window;
+    PrintLine(line);
+  }
+}
+
 const Scenario kScenarios[] = {
     {"level", EnterLevel, PlayLevel},
     {"room", EnterFullestRoom, [](LevelDriver& driver) { driver.Run(15); }},
@@ -129,7 +245,9 @@ const Scenario kScenarios[] = {
 
 }  // namespace
 
-bool RunBench(const BenchArguments&) {
+bool RunBench(const BenchArguments& arguments) {
+  MeasureStillScreens(arguments);
+  if (arguments.stillOnly) return Failures::Count() == 0;
   Timings all;
   for (const Scenario& scenario : kScenarios) {
     const Timings timings = Measure(scenario);

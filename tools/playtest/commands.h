@@ -50,7 +50,13 @@ struct MonkeyArguments {
 };
 bool RunMonkey(const MonkeyArguments& arguments);
 
-struct BenchArguments {};
+struct BenchArguments {
+  std::string size = "1280x720";  ///< Of the still screens.
+  double seconds = 10;            ///< That each still screen is measured for, in each round.
+  int rounds = 3;
+  bool stillOnly = false;
+  bool window = false;  ///< Measures the still screens in a window on the display.
+};
 bool RunBench(const BenchArguments& arguments);
 
 struct ShotsArguments {

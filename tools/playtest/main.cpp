@@ -64,7 +64,21 @@ void AddMonkey(CLI::App& app) {
 
 void AddBench(CLI::App& app) {
   static BenchArguments arguments;
-  AddCommand(app, "bench", "Times a busy level and the fullest room", arguments, RunBench);
+  CLI::App& command =
+      AddCommand(app, "bench", "Times still screens, a busy level and the fullest room", arguments, RunBench);
+  command.add_option("--size", arguments.size, "The window's size for the still screens")
+      ->type_name("WxH")
+      ->capture_default_str();
+  command.add_option("--seconds", arguments.seconds, "How long each still screen is measured in each round")
+      ->type_name("S")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_option("--rounds", arguments.rounds, "Rounds of each still screen, of which the median counts")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_flag("--still-only", arguments.stillOnly, "Measure only the still screens");
+  command.add_flag("--window", arguments.window, "Measure the still screens in a window on the display");
 }
 
 void AddShots(CLI::App& app) {

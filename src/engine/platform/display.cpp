@@ -8,6 +8,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/base/time.h"
+#include "engine/platform/gpu.h"
 #include "engine/platform/mixer.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -135,10 +136,13 @@ void Display::SaveScreenshot(const std::filesystem::path& path) {
   state->graphics.ReadScreen().SavePng(path);
 }
 
-void Display::Run(Engine& engine) {
+void Display::Run(Engine& engine, std::optional<double> seconds) {
   Mixer mixer;
   WallClock::time_point nextStep = WallClock::now();
-  while (!state->closed && !engine.WantsToQuit()) {
+  const WallClock::time_point end =
+      seconds ? nextStep + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(*seconds))
+              : WallClock::time_point::max();
+  while (!state->closed && !engine.WantsToQuit() && WallClock::now() < end) {
     if (engine.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) state->Handle(event, engine);
     if (state->FitScreen()) engine.Resize(Size());
@@ -162,6 +166,28 @@ void Display::Run(Engine& engine) {
       mixer.Follow(Playback::All());
     }
     state->DrawAndPresent();
+    std::this_thread::sleep_until(nextStep);
+  }
+}
+
+void RunBareWindow(const DisplayOptions& options, double seconds) {
+  constexpr int kRectangles = 40;
+  Window window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen});
+  const glm::ivec2 size = window.PixelSize();
+  Gpu gpu;
+  WallClock::time_point nextStep = WallClock::now();
+  const WallClock::time_point end =
+      nextStep + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+  for (int frame = 0; WallClock::now() < end; ++frame) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) continue;
+    gpu.SetWindowTarget({0, 0}, size);
+    gpu.Clear(glm::vec4(0, 0, 0, 1));
+    for (int index = 0; index < kRectangles; ++index) {
+      const glm::ivec2 corner((index * 37 + frame) % size.x, (index * 23) % size.y);
+      gpu.ClearRect({corner, glm::ivec2(60, 40)}, glm::vec4(index / 40.0F, 0.5F, 0.2F, 1));
+    }
+    window.Present();
+    nextStep = std::max(nextStep + kStep, WallClock::now() - kStep);
     std::this_thread::sleep_until(nextStep);
   }
 }

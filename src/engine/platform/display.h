@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -39,12 +40,16 @@ class Display {
   void SaveScreenshot(const std::filesystem::path& path);
 
   /// The main loop: fixed steps with a capped catch-up, sleeping between frames and drawing nothing while minimised.
-  /// Returns when the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
-  void Run(Engine& engine);
+  /// Returns when the window is closed, SIGINT or SIGTERM arrives, the game asks to quit, or `seconds` have passed.
+  void Run(Engine& engine, std::optional<double> seconds = std::nullopt);
 
  private:
   struct State;
   std::unique_ptr<State> state;
 };
+
+/// Opens a window that clears 40 rectangles each frame at the game's frame rate, for `seconds`: the least that a
+/// frame can cost, to compare the game's frames with.
+void RunBareWindow(const DisplayOptions& options, double seconds);
 
 }  // namespace engine

@@ -141,6 +141,15 @@ void Gpu::Clear(glm::vec4 premultipliedColor) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Gpu::ClearRect(glm::ivec4 pixels, glm::vec4 premultipliedColor) {
+  Flush();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(targetCorner.x + pixels.x, targetCorner.y + pixels.y, pixels.z, pixels.w);
+  glClearColor(premultipliedColor.r, premultipliedColor.g, premultipliedColor.b, premultipliedColor.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Gpu::SetState(const GpuState& next) {
   if (next == state) return;
   Flush();

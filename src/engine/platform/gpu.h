@@ -55,6 +55,8 @@ class Gpu {
   /// The part of the window with that lower left corner and size.
   void SetWindowTarget(glm::ivec2 corner, glm::ivec2 size);
   void Clear(glm::vec4 premultipliedColor);
+  /// Clears left, bottom, width and height in pixels of the target.
+  void ClearRect(glm::ivec4 pixels, glm::vec4 premultipliedColor);
 
   void SetState(const GpuState& next);
   void AddTriangle(const GpuVertex& a, const GpuVertex& b, const GpuVertex& c);

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <GLES2/gl2.h>
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -71,6 +73,7 @@ void Window::Open(const WindowOptions& options) {
   context = SDL_GL_CreateContext(window);
   if (context == nullptr) ThrowSdlError("cannot draw with OpenGL ES 2");
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
+  offscreen = options.offscreen;
 }
 
 void Window::Close() {
@@ -93,6 +96,10 @@ glm::dvec2 Window::ToPixels(glm::ivec2 pointer) const {
 
 bool Window::IsMinimised() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+void Window::Present() {
+  // Offscreen, nothing would wait for the frame, and the driver could leave it undrawn.
+  if (offscreen) glFinish();
+  SDL_GL_SwapWindow(window);
+}
 
 }  // namespace engine

@@ -36,6 +36,7 @@ class Window {
 
   SDL_Window* window = nullptr;
   void* context = nullptr;
+  bool offscreen = false;
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
     display = std::make_unique<Display>(DisplayOptions{.title = "playtest",
                                                        .width = static_cast<int>(options.screenSize.x),
                                                        .height = static_cast<int>(options.screenSize.y),
-                                                       .offscreen = true});
+                                                       .offscreen = !options.window});
   }
   StartEngine();
 }

@@ -29,7 +29,8 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   std::filesystem::path dataFolder;  ///< A temporary one when empty.
   Vec2 screenSize{1280, 720};
-  bool draw = false;  ///< Opens an offscreen display, which screenshots need.
+  bool draw = false;    ///< Opens an offscreen display, which screenshots need.
+  bool window = false;  ///< Draws in a window on the display rather than offscreen.
   bool developer = false;
   std::string systemLocale = "en_US";
   std::string language;  ///< A column of the language table for a driver of the game to switch to; English when empty.
