@@ -63,7 +63,9 @@ void AddGuide(Entity& overlay, TutorialView& view) {
 
   const ui::ButtonLook skip{
       .tone = ui::Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip", .textSize = 19};
-  view.skipButton = ui::AddButton(guide, "skip", {{122, -118}, {150, 40}}, skip).button;
+  const ui::ButtonParts skipParts = ui::AddButton(guide, "skip", {{122, -118}, {150, 40}}, skip);
+  ui::KeepLabelClearOfIcon(skipParts, 4);
+  view.skipButton = skipParts.button;
 
   // Theo's head, shoulders and colour fan, as the window shows them.
   const Ref<Entity> figure = guide.AddChild("figure", {{-14, 66}, {174, 166}});

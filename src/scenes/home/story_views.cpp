@@ -101,9 +101,8 @@ DialogueView& AddDialogue(Entity& canvas) {
   const Placement skip{.at = {-100, 0}, .size = {172, 42}, .anchor = anchor::kRight};
   const ui::ButtonLook skipLook{.tone = Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip"};
   const ui::ButtonParts skipParts = ui::AddButton(*view.topPanel, "skip", skip, skipLook);
+  ui::KeepLabelClearOfIcon(skipParts, 7);
   view.skipButton = skipParts.button;
-  // A long word shrinks until it fills its box, which starts where the icon ends; it keeps some air on either side.
-  skipParts.label->entity.SetSize(skipParts.label->entity.Size() - Vec2{14, 0});
 
   view.botPanel = AddBar(object, "bottom_bar", anchor::kBottom, 92);
   TextStyle hint = ui::CaptionStyle(15);

@@ -82,6 +82,11 @@ ButtonParts AddButton(Entity& parent, std::string name, Placement placement, con
   return parts;
 }
 
+void KeepLabelClearOfIcon(const ButtonParts& parts, double gap) {
+  Entity& label = parts.label->entity;
+  label.SetSize(label.Size() - Vec2{2 * gap, 0});
+}
+
 ButtonParts AddRoundButton(Entity& parent, std::string name, Placement placement, Tone tone, Sprite icon) {
   placement = WithSize(placement, {kButtonSize.y, kButtonSize.y});
   ButtonParts parts = AddPictureButton(parent, std::move(name), placement, TonedSprite("round", tone));

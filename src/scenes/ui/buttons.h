@@ -33,6 +33,9 @@ struct ButtonParts {
 /// A long or square button, `kButtonSize` unless the placement has a size. One with a real-money price has it as its
 /// label: `{.label = ""}`; one with a price in gems is `{.price = "20", .currency = "icons/gem"}`.
 ButtonParts AddButton(Entity& parent, std::string name, Placement placement, const ButtonLook& look);
+/// A label shrinks until it fills its box, which starts where the icon ends; this narrows the box on both sides, so
+/// that a long word keeps some air beside the icon. A label that fits is drawn as before.
+void KeepLabelClearOfIcon(const ButtonParts& parts, double gap);
 /// A round button with an icon, 64 across unless the placement has a size.
 ButtonParts AddRoundButton(Entity& parent, std::string name, Placement placement, Tone tone, Sprite icon);
 /// A button that is only a picture, which is its `background`.
