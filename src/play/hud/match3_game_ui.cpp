@@ -24,10 +24,10 @@ void OpenMenu(PopupType type) {
   Popup::PopupSystem::Instance().ShowPopup(type);
 }
 
-void TintBackground(double brightness) {
+void TintBackground(Color tint) {
   RawImage& background = *GameMain::main->bgRenderer;
   tween::Kill(background);
-  tween::Tint(background, {brightness, brightness, brightness, 1}, kSlideTime);
+  tween::Tint(background, tint, kSlideTime);
 }
 
 }  // namespace
@@ -82,9 +82,12 @@ Vec2 Match3GameUI::ToGameCamera(Vec2 interfacePoint) {
   return GameMain::main->GameEffectCamera->ScreenToWorld(GameMain::main->UIGameCamera->WorldToScreen(interfacePoint));
 }
 
-void Match3GameUI::OnBoosterSelected() { TintBackground(0.2); }
+void Match3GameUI::OnBoosterSelected() { TintBackground(aimingTint); }
 
-void Match3GameUI::OnBoosterDeselected() { TintBackground(kBackgroundBrightness); }
+void Match3GameUI::OnBoosterDeselected() {
+  constexpr double kRest = kBackgroundBrightness;
+  TintBackground({kRest, kRest, kRest, 1});
+}
 
 void Match3GameUI::ThrowPurchasedItemEffect(SpawnStringEffectType effectType, int numOfItem) {
   ThrowPurchasedItemEffectForDigging(effectType, numOfItem, Camera::Main()->entity.Position());

@@ -68,6 +68,8 @@ class Match3GameUI : public Component {
   Ref<Button> settingButton;  ///< Opens the jewel skins.
   Ref<Button> pauseButton;    ///< Does what the back key does.
   Ref<CanvasGroup> skipFestivalControl;
+  /// What the background is multiplied by while a booster is aimed.
+  Color aimingTint{0.2, 0.2, 0.2, 1};
 
  private:
   void Slide(bool shown, bool animated);

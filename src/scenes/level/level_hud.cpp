@@ -118,6 +118,8 @@ void AddMenuBar(Entity& canvas, Match3GameUI& hud) {
 
 void BuildLevelHud(Entity& canvas) {
   auto& hud = canvas.Add<Match3GameUI>();
+  // The room darkens towards the plum of every other dim.
+  hud.aimingTint = ui::kPlum;
   hud.progressInfoView = AddGoalPanel(canvas);
   hud.boosterGuideView = AddBoosterGuide(*hud.progressInfoView->entity.Find("panel"));
   hud.boosterPanelView = AddBoosterPanel(AddColumn(canvas, "boosterColumn", anchor::kRight), *hud.boosterGuideView);
