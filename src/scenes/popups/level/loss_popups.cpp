@@ -85,8 +85,6 @@ void BuildOutOfMovesPopup(Entity& root) {
   popup.characterTransform = ui::AddCharacter(root, "character", {.at = {-340, 0}, .anchor = anchor::kBottom},
                                               {.expression = Character::Expression::Sad})
                                  .entity;
-  AddGemBalance(root);
-  popup.offers.emplace_back(root.Find("gems"));
 
   const ui::PopupFrame frame =
       AddFrame(popup, {.title = ui::Localized("out_of_moves_title"), .size = {620, 472}, .at = {110, -14}});
@@ -99,11 +97,14 @@ void BuildOutOfMovesPopup(Entity& root) {
                               {{0, -199}, {kOfferWidth, 24}})
                       .entity;
   AddStuckNotice(frame.main, popup);
+  AddGemBalance(frame.main);
+  popup.offers.emplace_back(frame.main.Find("gems"));
 }
 
 void BuildGiveUpPopup(Entity& root) {
   auto& popup = root.Add<PopupGameGiveup>();
-  AddRisingCharacter(root, -366, {.scale = 0.92, .expression = Character::Expression::Surprised});
+  AddRisingCharacter(root, -kBesideFrameX,
+                     {.scale = kBesideFrameScale, .expression = Character::Expression::Surprised});
 
   const ui::PopupFrame frame = AddFrame(popup, {.title = ui::Localized("give_up_title"), .size = {520, 444}});
   popup.goals = AddGoalBox(frame.main, "give_up_goals", {0, 96}, 440);

@@ -58,9 +58,9 @@ GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, dou
 
 Placement FootButton(double side) { return {{side * 114, -152}, {214, 70}}; }
 
-void AddGemBalance(Entity& root) {
-  const Placement corner{.at = {92, -36}, .size = {124, 36}, .anchor = anchor::kTopLeft};
-  ui::AddPill(root, "gems", corner, "icons/gem").text->entity.Add<GemBalanceLabel>();
+void AddGemBalance(Entity& panel) {
+  const Placement foot{.at = {0, 2}, .size = {124, 36}, .anchor = anchor::kBottom};
+  ui::AddPill(panel, "gems", foot, "icons/gem").text->entity.Add<GemBalanceLabel>();
 }
 
 Character& AddRisingCharacter(Entity& root, double x, const ui::CharacterLook& look, double delay) {

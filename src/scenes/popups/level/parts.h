@@ -19,8 +19,14 @@ GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, dou
 /// the left and 1 for the right.
 Placement FootButton(double side);
 
-/// The player's gems, in the top left corner of the screen.
-void AddGemBalance(Entity& root);
+/// The player's gems, on a tab that hangs from the middle of the panel's foot, where it covers none of the level's
+/// interface.
+void AddGemBalance(Entity& panel);
+
+/// Beside a frame 520 units wide, with her waving hand clear of its rim: how far from the middle Maya stands, and her
+/// scale.
+constexpr double kBesideFrameX = 392;
+constexpr double kBesideFrameScale = 0.88;
 
 /// A character who rises from the bottom of the screen whenever the popup shows, `x` from its middle.
 Character& AddRisingCharacter(Entity& root, double x, const ui::CharacterLook& look, double delay = 0);

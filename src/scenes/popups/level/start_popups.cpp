@@ -62,8 +62,7 @@ void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
 
 void BuildGameStartPopup(Entity& root) {
   auto& popup = root.Add<PopupGameStart>();
-  AddRisingCharacter(root, 366, {.scale = 0.92, .facesLeft = true, .wavesWhenShown = true});
-  AddGemBalance(root);
+  AddRisingCharacter(root, kBesideFrameX, {.scale = kBesideFrameScale, .facesLeft = true, .wavesWhenShown = true});
 
   const ui::PopupFrame frame = AddFrame(popup, {.title = "", .size = {520, 444}});
   popup.TextLevel = frame.title;
@@ -74,6 +73,7 @@ void BuildGameStartPopup(Entity& root) {
           .entity;
   AddHeadStarts(frame.main, popup);
   AddPlayButtons(frame.main, popup);
+  AddGemBalance(frame.main);
 }
 
 void BuildGoalBanner(Entity& root) {
