@@ -15,10 +15,10 @@ bool IsDugItem(CollectBlockType type) {
          (type >= CollectBlockType::DiggingTreasure_G3 && type <= CollectBlockType::DiggingTreasure_G1);
 }
 
-void Pulse(Entity& object, double restingScale, double returnSeconds) {
+void Pulse(Entity& object, double restingScale, double growth, double returnSeconds) {
   tween::Kill(object);
   Sequence(object)
-      .Append(tween::Scale(object, 1.5 * restingScale, 0.2))
+      .Append(tween::Scale(object, growth * restingScale, 0.2))
       .Append(tween::Scale(object, restingScale, returnSeconds));
 }
 
@@ -69,8 +69,8 @@ void CollectBlockPlayView::UpdateTargetCount(int count) {
     return;
   }
 
-  Pulse(targetImage->entity, targetImageScale, 0.4);
-  Pulse(targetCountText->entity, targetCountTextScale, 0.2);
+  Pulse(targetImage->entity, targetImageScale, imagePulseGrowth, 0.4);
+  Pulse(targetCountText->entity, targetCountTextScale, countPulseGrowth, 0.2);
   if (targetCount > 0) return;
   targetCountText->entity.SetActive(false);
   check->SetActive(true);
