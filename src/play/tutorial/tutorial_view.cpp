@@ -167,6 +167,7 @@ void TutorialView::PlaceGuide(Vec2 position, std::span<const KeepClear> others) 
     keep.emplace_back(Rect{tip + kHandReach.min, tip + kHandReach.max}, kHoleWeight);
   }
   for (const KeepClear& other : others) keep.emplace_back(toWorld(other.screenArea), other.weight);
+  if (tapHint->ActiveSelf()) keep.emplace_back(tapHint->WorldRect(), kHoleWeight);
 
   // The skip button shows only once the dim has faded in, but it must find its room now.
   std::vector<Rect> parts;

@@ -56,11 +56,6 @@ void AddGuide(Entity& overlay, TutorialView& view) {
       ui::AddText(box.entity, "text", "", ui::BodyStyle(19), {{0, 1}, {246, 84}}).entity.Add<LocalizationText>();
   view.tutorialText->autoDisplayOnAwake = false;
 
-  TextStyle hint = ui::OutlinedStyle(18);
-  hint.wrap = true;
-  view.tapHint = ui::AddText(guide, "tap_hint", ui::Localized("tutorial_tap"), hint, {{128, 34}, {120, 52}}).entity;
-  ui::Pulse(*view.tapHint);
-
   const ui::ButtonLook skip{
       .tone = ui::Tone::Purple, .label = ui::Localized("dialogue_skip"), .icon = "icons/skip", .textSize = 19};
   const ui::ButtonParts skipParts = ui::AddButton(guide, "skip", {{122, -118}, {150, 40}}, skip);
@@ -69,7 +64,18 @@ void AddGuide(Entity& overlay, TutorialView& view) {
 
   // Theo's head, shoulders and colour fan, as the window shows them.
   const Ref<Entity> figure = guide.AddChild("figure", {{-14, 66}, {174, 166}});
-  view.guideParts = {figure, box.entity, view.tapHint, view.skipButton->entity};
+  view.guideParts = {figure, box.entity, view.skipButton->entity};
+}
+
+/// On one line at the foot of the screen, where a dialogue says the same. The board may reach that far, so it has a
+/// plate of its own, and the guide keeps clear of it.
+void AddTapHint(Entity& overlay, TutorialView& view) {
+  const Placement foot{.at = {0, 21}, .size = {264, 34}, .anchor = anchor::kBottom};
+  Image& plate = ui::AddCapsule(overlay, "tap_hint", "ui/pill_dark", foot);
+  plate.takesPointer = false;
+  ui::AddText(plate.entity, "text", ui::Localized("tutorial_tap"), ui::OutlinedStyle(18), {{0, 1}, {240, 28}});
+  ui::Pulse(plate.entity);
+  view.tapHint = plate.entity;
 }
 
 }  // namespace
@@ -99,6 +105,7 @@ void BuildTutorialOverlay(Entity& root) {
   view.blockingPanel->entity.Add<EventTrigger>();
 
   AddGuide(overlay, view);
+  AddTapHint(overlay, view);
   view.handRoot = AddHand(overlay);
   view.triggerButton = overlay.AddChild("trigger").Add<Button>();
   overlay.SetActive(false);
