@@ -18,6 +18,8 @@ namespace {
 
 using LoadSceneUtility::HomeDesignSceneName;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int kLevel = 7;  ///< It has no tutorial.
 constexpr int kGems = 100;
@@ -110,7 +112,7 @@ TEST(StartPopup, AMissingHeadStartCostsTwentyGemsAndTheAdAddsThreeMoves) {
   EXPECT_EQ(GameMain::main->MoveCount(), MapData::main->moveCount + 6);
 }
 
-TEST(StartPopup, StartsNothingWithoutALifeOrPastTheLastLevel) {
+TEST(StartPopup, StartsNothingWithoutALife) {
   Player player;
   player.Record().AddStamina(-5);
   for (const char* button : {"ButtonPlay", "play_with_moves"}) {
@@ -119,16 +121,21 @@ TEST(StartPopup, StartsNothingWithoutALifeOrPastTheLastLevel) {
     player.TapNamed("PopupStaminaStore/main/close");
     ASSERT_TRUE(player.WaitForPopup(PopupType::PopupGameStart));
   }
+}
 
-  player.Record().AddStamina(5);
+TEST(StartPopup, PastTheLastLevelSaysSoAndOffersNothingToPlayOrBuy) {
+  Player player;
+  player.TapNamed("PopupGameStart/main/close");
   player.Record().match3Data.level = MapData::LevelCount() + 1;
-  for (const char* button : {"ButtonPlay", "play_with_moves"}) {
-    player.TapNamed(button);
-    EXPECT_EQ(player.ToastText(), "Coming soon");
-    player.Run(5);
-    EXPECT_FALSE(player.IsAdShowing());
-    EXPECT_EQ(Scenes::ActiveName(), HomeDesignSceneName);
+  ASSERT_TRUE(player.TapNamed("hud/play"));
+  ASSERT_TRUE(player.WaitForPopup(PopupType::PopupGameStart));
+  EXPECT_THAT(Driver::FindNamed("PopupGameStart/main/coming_soon"), SizeIs(1));
+  for (const char* part : {"ButtonPlay", "play_with_moves", "start_moves", "start_bomb", "goal_box", "gems"}) {
+    EXPECT_THAT(Driver::FindNamed(fmt::format("PopupGameStart/main/{}", part)), IsEmpty()) << part;
   }
+  player.Run(5);
+  EXPECT_EQ(Scenes::ActiveName(), HomeDesignSceneName);
+  EXPECT_EQ(player.Record().gemCount, kGems);
 }
 
 TEST(WaysOut, EachCostsExactlyItsPriceForGood) {
@@ -287,8 +294,9 @@ TEST(WinPopup, TheLastLevelLeadsToAHomeWithNothingMoreToStart) {
     player.Run(3);
     if (player.TopPopup()) player.TopPopup()->CloseNow();  // The offer that greets a returning player.
     ASSERT_TRUE(player.TapNamed("hud/play"));
-    ASSERT_TRUE(player.TapNamed("ButtonPlay"));
-    EXPECT_EQ(player.ToastText(), "Coming soon");
+    ASSERT_TRUE(player.WaitForPopup(PopupType::PopupGameStart));
+    EXPECT_THAT(Driver::FindNamed("PopupGameStart/main/coming_soon"), SizeIs(1));
+    EXPECT_FALSE(player.TapNamed("ButtonPlay", 1));
     player.Restart(Driver::Ending::Kill);
     EXPECT_EQ(player.Record().match3Data.level, last + 1);
   }

@@ -44,6 +44,7 @@ void PopupGameStart::Awake() {
   }
 
   comingSoonNote->SetActive(IsPastTheLastLevel());
+  for (Entity* part : levelParts) part->SetActive(!IsPastTheLastLevel());
   if (!IsPastTheLastLevel()) goals->Fill(GoalList::Count::Needed);
 
   for (int index = 0; HeadStartBoosterView * view : headStartBoosterViews) {
@@ -78,10 +79,8 @@ void PopupGameStart::OnBoosterPressed(int index) {
 
 bool PopupGameStart::MayStart() const {
   if (IsBusy()) return false;
-  if (IsPastTheLastLevel()) {
-    PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("coming_soon"));
-    return false;
-  }
+  // The popup says so in place of its buttons.
+  if (IsPastTheLastLevel()) return false;
   if (PlayerData::current->stamina.Available()) return true;
   Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupStaminaStore, CurrentPopupBehaviour::HideTemporary);
   return false;

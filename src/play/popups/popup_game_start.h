@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/player/booster_types.h"
 #include "meta/shop/trade_popup.h"
@@ -29,7 +30,9 @@ class PopupGameStart : public TradePopup {
   Ref<Text> PlayButtonText;
   Ref<Text> Play3MovesButtonText;
   Ref<GoalList> goals;
-  Ref<Entity> comingSoonNote;  ///< Takes the goals' place past the last level.
+  Ref<Entity> comingSoonNote;  ///< Past the last level, it takes the place of all of `levelParts`.
+  /// What only a level that exists has: its goals, the head starts, the play buttons, the gem balance.
+  std::vector<Ref<Entity>> levelParts;
   std::shared_ptr<Material> disableMaterial;
   std::array<Ref<HeadStartBoosterView>, Match3::kHeadStartBoosterTypeCount> headStartBoosterViews;
 

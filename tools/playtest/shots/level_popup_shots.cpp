@@ -27,9 +27,7 @@ void ShootStart(Album& album) {
   album.TakeAfter(game, 1, "popup_level_start");
 
   game.Record().match3Data.level = 100000;
-  game.Record().match3Data.headStartBoosterCounts = {2, 0, 12};
   game.OpenPopup(PopupType::PopupGameStart);
-  game.TapNamed("ButtonPlay");
   album.TakeAfter(game, 1, "popup_level_coming_soon");
 }
 

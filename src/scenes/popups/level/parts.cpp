@@ -59,9 +59,11 @@ GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, dou
 
 Placement FootButton(double side) { return {{side * 114, -152}, {214, 70}}; }
 
-void AddGemBalance(Entity& panel) {
+Entity& AddGemBalance(Entity& panel) {
   const Placement foot{.at = {0, 2}, .size = {124, 36}, .anchor = anchor::kBottom};
-  ui::AddPill(panel, "gems", foot, "icons/gem").text->entity.Add<GemBalanceLabel>();
+  const ui::Indicator balance = ui::AddPill(panel, "gems", foot, "icons/gem");
+  balance.text->entity.Add<GemBalanceLabel>();
+  return balance.root;
 }
 
 Character& AddRisingCharacter(Entity& root, double x, const ui::CharacterLook& look, double delay) {

@@ -21,7 +21,7 @@ Placement FootButton(double side);
 
 /// The player's gems, on a tab that hangs from the middle of the panel's foot, where it covers none of the level's
 /// interface.
-void AddGemBalance(Entity& panel);
+Entity& AddGemBalance(Entity& panel);
 
 /// Beside a frame 520 units wide, with her waving hand clear of its rim: how far from the middle Maya stands, and her
 /// scale.

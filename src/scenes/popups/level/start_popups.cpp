@@ -34,12 +34,14 @@ HeadStartBoosterView& AddHeadStart(Entity& panel, const std::string& name, Vec2 
 }
 
 void AddHeadStarts(Entity& panel, PopupGameStart& popup) {
-  ui::AddText(panel, "boosters", ui::Localized("level_start_boosters"), ui::CaptionStyle(20),
-              {{0, 24}, {kContentWidth, 26}});
+  popup.levelParts.emplace_back(ui::AddText(panel, "boosters", ui::Localized("level_start_boosters"),
+                                            ui::CaptionStyle(20), {{0, 24}, {kContentWidth, 26}})
+                                    .entity);
   for (int index = 0; const char* name : {"start_moves", "start_rocket", "start_bomb"}) {
     HeadStartBoosterView& view = AddHeadStart(panel, name, {(index - 1) * 124, -38});
     ui::OnTap(view.button, popup, &PopupGameStart::OnBoosterPressed, index);
     popup.headStartBoosterViews.at(static_cast<std::size_t>(index++)) = view;
+    popup.levelParts.emplace_back(view.entity);
   }
   popup.disableMaterial = Material::Make(Shader::Grey);
 }
@@ -49,6 +51,7 @@ void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
                                                {.tone = ui::Tone::Blue, .label = "", .icon = "icons/ad"});
   ui::OnTap(withAd.button, popup, &PopupGameStart::OnEventButtonGamePlay3Moves);
   popup.Play3MovesButtonText = withAd.label;
+  popup.levelParts.emplace_back(withAd.button->entity);
   Entity& tag = ui::AddImage(*withAd.face, "tag", "ui/badge", {{0, 40}, {140, 32}}).entity;
   ui::AddText(tag, "moves", ui::Localized("level_three_moves"), {.size = 17}, {{0, 1}, {122, 26}});
   ui::Pulse(tag);
@@ -56,6 +59,20 @@ void AddPlayButtons(Entity& panel, PopupGameStart& popup) {
   const ui::ButtonParts play = ui::AddButton(panel, "ButtonPlay", FootButton(1), {.label = ""});
   ui::OnTap(play.button, popup, &PopupGameStart::OnEventButtonGamePlay);
   popup.PlayButtonText = play.label;
+  popup.levelParts.emplace_back(play.button->entity);
+}
+
+/// Past the last level, in the place of everything that starts one.
+Entity& AddComingSoon(Entity& panel) {
+  Entity& note = panel.AddChild("coming_soon");
+  constexpr Vec2 kTrophy{0, 44};
+  ui::AddGlow(note, kTrophy, 250, ui::kSunshine.WithAlpha(0.55));
+  ui::AddIcon(note, "trophy", "icons/trophy", kTrophy, 150);
+  ui::AddTwinkles(note, kTrophy, {300, 170}, 5);
+  ui::AddText(note, "headline", ui::Localized("coming_soon"), ui::LabelStyle(32), {{0, -72}, {kContentWidth, 44}});
+  ui::AddText(note, "message", ui::Localized("level_start_all_played"), ui::BodyStyle(21),
+              {{0, -136}, {kContentWidth, 64}});
+  return note;
 }
 
 }  // namespace
@@ -68,12 +85,11 @@ void BuildGameStartPopup(Entity& root) {
   popup.TextLevel = frame.title;
 
   popup.goals = AddGoalBox(frame.main, "hud_goals", {0, 96}, kContentWidth);
-  popup.comingSoonNote =
-      ui::AddText(frame.main, "coming_soon", ui::Localized("coming_soon"), ui::LabelStyle(30), {{0, 96}, {400, 60}})
-          .entity;
+  popup.levelParts.emplace_back(*popup.goals->entity.Parent());
   AddHeadStarts(frame.main, popup);
   AddPlayButtons(frame.main, popup);
-  AddGemBalance(frame.main);
+  popup.levelParts.emplace_back(AddGemBalance(frame.main));
+  popup.comingSoonNote = AddComingSoon(frame.main);
 }
 
 void BuildGoalBanner(Entity& root) {
