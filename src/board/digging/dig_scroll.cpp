@@ -41,6 +41,32 @@ void Cross(Entity& cell, BoardPosition to, double fromAlpha, double toAlpha) {
   tween::Fade(fade, toAlpha, game.movingSlotTime * kFadeShare);
 }
 
+constexpr const char* kDigWindow = "dig window";
+
+/// Where the cells that cross the frame's edge are drawn: only over the board, as they slide in and out. Its origin is
+/// that of the cells' group, so a cell keeps its local position in it.
+void FitDigWindow(Entity& cells, const std::vector<Ref<Slot>>& board) {
+  Ref<Entity> window = cells.Find(kDigWindow);
+  if (!window) {
+    window = cells.AddChild(kDigWindow);
+    window->Add<RectMask>();
+  }
+  if (board.empty()) return;
+  const Vec2 cell(BoardManager::slotoffset);
+  Rect area = Rect::Around(BoardManager::LocalSlotPosition(board[0]->x, board[0]->y), cell);
+  for (const Slot* slot : board) {
+    const Rect own = Rect::Around(BoardManager::LocalSlotPosition(slot->x, slot->y), cell);
+    area = {glm::min(area.min, own.min), glm::max(area.max, own.max)};
+  }
+  window->Place({.size = area.Size(), .pivot = -area.min / area.Size()});
+}
+
+/// Until it is seated again, the cell is seen only through the window.
+void CrossThroughWindow(Entity& cell, BoardPosition to, double fromAlpha, double toAlpha) {
+  if (const Ref<Entity> window = BoardManager::main->slotGroup->Find(kDigWindow)) cell.SetParent(window, false);
+  Cross(cell, to, fromAlpha, toAlpha);
+}
+
 }  // namespace
 
 bool BoardManager::IsDigBlock(int x, int y) const {
@@ -90,6 +116,7 @@ Routine BoardManager::ProcessDigBoard() {
   SoundSFX::Play(SFXIndex::DigLine);
   PinWalls();
   for (MapDataRotationSlot& square : boardData->listRotationSlot) square.ClearEffects();
+  FitDigWindow(*slotGroup, AllSlots());
 
   // The leaving line goes first, so that every cell moves onto a position that is free already.
   auto order = kBoardCells;
@@ -120,7 +147,7 @@ void BoardManager::DigExecuteForLoopContents(int x, int y) {
   DigCreateBlock(x, y);
   DigCreateChip(x, y);
   DigCreatePowerups(x, y);
-  if (cell) Cross(cell->entity, {x, y}, 0, 1);
+  if (cell) CrossThroughWindow(cell->entity, {x, y}, 0, 1);
 }
 
 Routine BoardManager::ProcessDigDestroySlot(BoardPosition grid) {
@@ -128,7 +155,7 @@ Routine BoardManager::ProcessDigDestroySlot(BoardPosition grid) {
   if (!cell) co_return;
   RetireSlot(*cell);
   DigDestroySlotData(grid.x, grid.y);
-  Cross(cell->entity, Ahead(grid.x, grid.y), 1, 0);
+  CrossThroughWindow(cell->entity, Ahead(grid.x, grid.y), 1, 0);
   co_await Seconds(GameMain::main->movingSlotTime);
   if (cell) Discard(cell->entity);
 }
