@@ -302,7 +302,7 @@ TEST(WinPopup, TheLastLevelLeadsToAHomeWithNothingMoreToStart) {
   }
 }
 
-TEST(LevelCompletePopup, NoLetterStaysBehindTheLight) {
+TEST(LevelCompletePopup, TheLightAndTheLettersGoTogether) {
   Player player;
   player.StartLevel();
   player.Win();
@@ -318,11 +318,21 @@ TEST(LevelCompletePopup, NoLetterStaysBehindTheLight) {
     return alpha;
   };
 
+  const auto lightShown = [&] {
+    const Ref<CanvasGroup> fade = light->Get<CanvasGroup>();
+    return (fade ? fade->alpha : 1.0) * light->LocalScale().x;
+  };
+
   bool lettersShown = false;
+  bool lettersGone = false;
   while (popup && Popup::PopupSystem::Instance().IsOpen(*popup)) {
     lettersShown = lettersShown || brightestLetter() == 1;
-    if (light->LocalScale().x < 0.05 && lettersShown) {
-      EXPECT_LT(brightestLetter(), 0.1) << "after " << player.Frames() << " frames";
+    if (lettersShown && !lettersGone && brightestLetter() < 0.02) {
+      lettersGone = true;
+      EXPECT_LT(lightShown(), 0.1) << "a burst without its words after " << player.Frames() << " frames";
+    }
+    if (lettersShown && lightShown() < 0.05) {
+      EXPECT_LT(brightestLetter(), 0.1) << "letters without their light after " << player.Frames() << " frames";
       break;
     }
     player.Step();

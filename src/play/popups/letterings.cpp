@@ -23,6 +23,8 @@ void TextEffectLevelComplete::Play() {
 
 double TextEffectLevelComplete::LiftStart() { return kLiftDelay; }
 
+double TextEffectLevelComplete::LiftSeconds() { return kMoveSeconds; }
+
 double TextEffectLevelComplete::LiftEnd() const {
   const auto lastStart = [](const std::vector<Ref<Entity>>& word, double delay) {
     return word.empty() ? 0 : delay + static_cast<double>(word.size() - 1) * kInterval;

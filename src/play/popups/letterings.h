@@ -14,6 +14,8 @@ class TextEffectLevelComplete : public Component {
   /// From `Play` until the first letter starts to lift away, and until the last one has gone.
   static double LiftStart();
   double LiftEnd() const;
+  /// How long each letter takes to lift away and fade.
+  static double LiftSeconds();
 
   std::vector<Ref<Entity>> levelCharacters;
   std::vector<Ref<Entity>> completeCharacters;

@@ -126,11 +126,15 @@ void BuildLevelCompletePopup(Entity& root) {
       AddLettering(lettering.entity, "level_complete_2", {{0, -34}, LetterStyle(104), 820, 22});
   popup.levelCompleteEffect = lettering;
 
-  // The light goes while the letters lift away, and is gone with the last of them, whatever the words' length.
+  // The light recedes while the letters lift away, and fades as the last of them does, whatever the words' length: no
+  // burst is left without its words, and no word without its light.
   const double liftStart = PopupGameComplete::kLetteringDelay + TextEffectLevelComplete::LiftStart();
   const double liftEnd = PopupGameComplete::kLetteringDelay + lettering.LiftEnd();
-  const Curve swell{{0.2, 0}, {0.7, 1, Ease::OutBack}, {liftStart, 1}, {liftEnd, 0, Ease::InBack}};
-  light.Add<Animator>(AnimatorGraph{.clips = {{.name = "swell", .tracks = {{"", Property::Scale, swell}}}}});
+  const Curve swell{{0.2, 0}, {0.7, 1, Ease::OutBack}, {liftStart, 1}, {liftEnd, 0.8, Ease::Linear}};
+  const Curve fade{{liftEnd - TextEffectLevelComplete::LiftSeconds(), 1}, {liftEnd, 0, Ease::OutQuad}};
+  light.Add<CanvasGroup>().blocksPointer = false;
+  light.Add<Animator>(AnimatorGraph{
+      .clips = {{.name = "swell", .tracks = {{"", Property::Scale, swell}, {"", Property::Alpha, fade}}}}});
 
   AddConfettiCannon(root, anchor::kBottomLeft, 55, 0.6);
   AddConfettiCannon(root, anchor::kBottomRight, 125, 0.75);
