@@ -9,10 +9,10 @@ struct CameraFit {
   double OrthographicSize(double aspect) const {
     return std::min(maxCameraRatio.x / maxCameraRatio.y * minCameraOrthoSize / aspect, maxCameraOrthoSize);
   }
-  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: a third of what it
+  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: two fifths of what it
   /// loses, so that what stands at the front of the floor stays in view and the highest icons stay below the HUD.
   double RoomLift(double aspect) const {
-    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) / 3);
+    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) * 0.4);
   }
 
   double maxCameraOrthoSize = 35;
