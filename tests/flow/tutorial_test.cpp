@@ -32,11 +32,13 @@ void ExpectTheGuideHidesNothing(LevelDriver& level) {
   level.Run(0.3);
   const Rect goals = ScreenRect(*level.FindNamed("goalColumn/panel/inset").at(0));
   const auto hand = level.FindNamed("level_tutorial/hand");
+  const auto tapHint = level.FindNamed("level_tutorial/tap_hint");
   for (const char* part : {"guide/bubble", "guide/skip"}) {
     SCOPED_TRACE(part);
     const Rect area = ScreenRect(*level.FindNamed(part).at(0));
     EXPECT_FALSE(Overlaps(area, goals));
     if (!hand.empty()) EXPECT_FALSE(Overlaps(area, Rect::Around(Driver::ScreenPoint(*hand[0]), Vec2(24))));
+    if (!tapHint.empty()) EXPECT_FALSE(Overlaps(area, ScreenRect(*tapHint[0])));
   }
 }
 
