@@ -4,6 +4,8 @@
 #include "board/digging/dig.h"
 #include "board/model/map_data.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/renderer.h"
 #include "playtest/driver/board_audit.h"
 #include "playtest/driver/level_player.h"
 
@@ -115,6 +117,45 @@ TEST(DigScroll, BringsLinesInUntilTheRubbleStandsFourDeepInEveryDirection) {
     EXPECT_EQ(blockAt(8, 8), IBlockType::Crunky_HP2) << direction;
     EXPECT_EQ(AuditBoard(), "") << direction;
   }
+}
+
+TEST(DigScroll, TheLinesThatComeAndGoAreSeenOnlyInsideTheBoard) {
+  LevelDriver level;
+  const TextLevel rubble = DigBoard(MapData::kDigUp, [](int line, int) { return line < 2 ? "O8.H1" : "."; });
+  level.Load(Chained({rubble, rubble}));
+  level.NeverShuffle();
+  level.Settle();
+  ASSERT_TRUE(level.Game().CheckDiggingCondition());
+
+  const double half = BoardManager::slotoffset * Board().slotGroup->WorldScale().x / 2;
+  Rect board{Vec2(std::numeric_limits<double>::max()), Vec2(std::numeric_limits<double>::lowest())};
+  for (const Slot* cell : Board().AllSlots()) {
+    board = {glm::min(board.min, cell->entity.Position() - half), glm::max(board.max, cell->entity.Position() + half)};
+  }
+  // A piece's picture may reach a little beyond its cell.
+  const Rect allowed{board.min - half / 4, board.max + half / 4};
+
+  Board().StartRoutine(Board().ProcessDigMoveNextLine());
+  bool crossed = false;
+  std::vector<DrawItem> items;
+  for (int frame = 0; frame < 90; ++frame) {
+    level.Step();
+    CollectDrawItems(items);
+    for (const DrawItem& item : items) {
+      // What a cell that stands astride the board's edge, or beyond it, shows of itself and its piece.
+      const Ref<Slot> cell = item.renderer->entity.GetInParent<Slot>();
+      if (!cell || board.Contains(cell->entity.Position())) continue;
+      crossed = true;
+      const Rect bounds = item.renderer->WorldBounds();
+      const Rect seen =
+          item.clip ? Rect{glm::max(bounds.min, item.clip->min), glm::min(bounds.max, item.clip->max)} : bounds;
+      if (seen.max.x <= seen.min.x || seen.max.y <= seen.min.y) continue;
+      EXPECT_TRUE(seen.min.y >= allowed.min.y && seen.max.y <= allowed.max.y)
+          << item.renderer->entity.name << " in frame " << frame;
+    }
+  }
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(MapData::main->currentLineDataIndex, 2);
 }
 
 TEST(DigScroll, PlayDigsDownToTheLastLineWithTheGeneratorsStayingOnTop) {
