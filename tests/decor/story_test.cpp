@@ -2,9 +2,11 @@
 #include "decor/dialogue/dialogue_view.h"
 #include "decor/game_decor_controller.h"
 #include "decor/home_fixture.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "play/tutorial/tutorial_manager.h"
+#include "scenes/ui/pictures.h"
 
 using testing::Each;
 using testing::Field;
@@ -204,6 +206,28 @@ TEST_F(Celebration, ShowsTheRoomBeforeAndAfterAndLeadsToTheNextRoom) {
   ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::HomeDesignSceneName));
   EXPECT_EQ(GameDriver::Record().homeDesignData.currentRoomId, 2);
   EXPECT_TRUE(HomePlayer::IsHudShown());
+}
+
+// The guide's bubble, the hole and the hand leave the room page's title and description to be read.
+TEST_F(Celebration, TheWayToTheNextRoomHidesNoneOfTheRoomPage) {
+  ASSERT_TRUE(game.RunUntil([] { return !IsCelebrating(); }, 20));
+  const auto rect = [](std::string_view name) { return Driver::FindNamed(name).at(0)->WorldRect(); };
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+  };
+  ASSERT_TRUE(player.FollowHint());
+  ASSERT_TRUE(player.WaitForHint());
+  EXPECT_TRUE(apart(rect("room_tutorial/guide/bubble"), rect("room_page/heading/ribbon")));
+  EXPECT_EQ(Driver::FindNamed("room_tutorial/hole").at(0)->Get<SpriteMask>()->sprite.Name(), ui::kRoundHolePicture)
+      << "a round picture has a round hole";
+  ASSERT_TRUE(player.FollowHint());
+  ASSERT_TRUE(player.WaitForHint());
+  const Entity& description = *Driver::FindNamed("room_page/description").at(0);
+  const Vec2 text = description.Get<Text>()->ContentSize() * description.WorldScale();
+  const Rect words = Rect::Around(description.WorldRect().Centre(), text);
+  const Rect glove = Driver::FindNamed("room_tutorial/hand/glove").at(0)->Get<SpriteRenderer>()->WorldBounds();
+  EXPECT_TRUE(apart(glove, words));
+  EXPECT_TRUE(apart(rect("room_tutorial/guide/bubble"), words));
 }
 
 TEST_F(Celebration, QuittingWhileTheRoomIsBareKeepsEveryChoice) {
