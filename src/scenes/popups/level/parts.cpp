@@ -60,7 +60,7 @@ GoalList& AddGoalBox(Entity& parent, const std::string& captionKey, Vec2 at, dou
 Placement FootButton(double side) { return {{side * 114, -152}, {214, 70}}; }
 
 Entity& AddGemBalance(Entity& panel) {
-  const Placement foot{.at = {0, 2}, .size = {124, 36}, .anchor = anchor::kBottom};
+  const Placement foot{.at = {0, 8}, .size = {124, 36}, .anchor = anchor::kBottom};
   const ui::Indicator balance = ui::AddPill(panel, "gems", foot, "icons/gem");
   balance.text->entity.Add<GemBalanceLabel>();
   return balance.root;
