@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Decodes shipped pictures on other threads, so that the frame that draws one only has to hand it to the device.
-/// It needs no window: a picture of the first screen can be decoding while the window opens.
+/// It needs no window: a picture of the first screen can be decoding while the window opens. No decoding outlives the
+/// engine, nor the process when it ends with no engine: each ends before the statics that it reads.
 class PictureDecoder {
  public:
   static PictureDecoder& Shared();
@@ -25,6 +26,9 @@ class PictureDecoder {
 
  private:
   using Key = std::pair<int, bool>;
+
+  /// Waits for every started picture and forgets them all.
+  void Finish();
 
   std::mutex mutex;
   std::map<Key, std::future<Bitmap>> started;
