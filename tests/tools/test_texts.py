@@ -34,6 +34,13 @@ class TextFiles(unittest.TestCase):
         self.assertEqual((rows["hi"][0], rows["hi"][french]), ("Hi\nyou", "Salut"))
         self.assertEqual(rows["tag"][french], "<b>R & D</b>")
 
+    def test_the_pages_texts_are_checked_but_stay_out_of_the_table(self):
+        pages = {f"{language.lower()}/pages.txt": "page_help = Help" for language in LANGUAGES}
+        rows = merge({**everywhere("win = Win"), **pages})
+        self.assertEqual(list(rows), ["KEY", "win"])
+        with self.assertRaisesRegex(AssetError, "korean lacks the key page_help of english/pages.txt:1"):
+            merge({**everywhere("win = Win"), **pages, "korean/pages.txt": ""})
+
     def test_mistakes_are_named_with_their_place(self):
         cases = [
             ({"english/b.txt": "\nwin = Again"}, "english/b.txt:2: the key win is already at english/a.txt:1"),

@@ -1,7 +1,8 @@
 """Merges assets/text/<language>/*.txt into the language table, language.xml.
 
 A source line is `key = text`, with \\n for a line break; lines that begin with # are comments. English names the keys,
-and every language must have them all.
+and every language must have them all. The texts of pages.txt are checked as the others are, but only the pages step
+writes them: the game never reads them, so they stay out of the table that it loads at start.
 """
 
 import re
@@ -15,6 +16,7 @@ LANGUAGES = (
     "Dutch", "German", "Italian", "Portuguese", "Ukrainian", "Spanish",
 )
 LINE = re.compile(r"([\w.-]+)\s*=\s*(\S.*)")
+PAGES_ONLY = "pages.txt"  # the texts of the game's own pages, which only the browser shows
 # What the game fills in or acts on, and a translation must therefore keep.
 PLACEHOLDER = re.compile(r"xxx|\{\d*\}|</?(?:color|link|b|u)\b[^>]*>")
 
@@ -23,6 +25,11 @@ PLACEHOLDER = re.compile(r"xxx|\{\d*\}|</?(?:color|link|b|u)\b[^>]*>")
 class Entry:
     text: str
     place: str
+
+    @property
+    def file(self):
+        """The name of the file that the text is in, such as "pages.txt"."""
+        return self.place.split(":")[0].split("/")[-1]
 
 
 def read_language(folder, mistakes):
@@ -73,7 +80,8 @@ def language_table(folder):
         raise AssetError("\n".join(mistakes))
     rows = [row("KEY", LANGUAGES)]
     for key, entry in english.items():
-        rows.append(row(key, [entry.text] + [entries[key].text for entries in others]))
+        if entry.file != PAGES_ONLY:
+            rows.append(row(key, [entry.text] + [entries[key].text for entries in others]))
     return '<?xml version="1.0" encoding="utf-8"?>\n<language>\n' + "".join(rows) + "</language>\n"
 
 
