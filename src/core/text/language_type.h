@@ -49,10 +49,12 @@ inline constexpr LanguageColumn kLanguageColumns[] = {
     {"Spanish", LanguageType::SPANISH, {".", 5}},
 };
 
-/// The grouping of a language, English's for one that is not listed.
-constexpr DigitGrouping GroupingOf(LanguageType language) {
+/// The column of a language, English's for one that is not listed.
+constexpr const LanguageColumn& ColumnOf(LanguageType language) {
   for (const LanguageColumn& column : kLanguageColumns) {
-    if (column.language == language) return column.grouping;
+    if (column.language == language) return column;
   }
-  return kLanguageColumns[0].grouping;
+  return kLanguageColumns[0];
 }
+
+constexpr DigitGrouping GroupingOf(LanguageType language) { return ColumnOf(language).grouping; }

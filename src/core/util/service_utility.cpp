@@ -1,11 +1,11 @@
 #include "core/util/service_utility.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/popup/popup_lite_message.h"
 #include "core/prelude.h"
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 #include "engine/app/files.h"
 #include "services/services.h"
 #include "services/settings.h"
@@ -18,13 +18,6 @@ bool IsPageName(std::string_view name) {
   return !name.empty() && name.size() <= 40 && std::ranges::all_of(name, [](char letter) {
     return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9') || letter == '_' || letter == '-';
   });
-}
-
-std::string FolderOf(LanguageType language) {
-  const auto column = std::ranges::find(kLanguageColumns, language, &LanguageColumn::language);
-  std::string folder = column != std::end(kLanguageColumns) ? column->name : "English";
-  std::ranges::transform(folder, folder.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return folder;
 }
 
 void TellNotOpened(const std::string& setting, std::string_view reason) {
@@ -40,7 +33,7 @@ std::optional<std::string> PageAddress(std::string_view setting, LanguageType la
   if (setting.starts_with("https://")) return std::string(setting);
   if (!IsPageName(setting)) return std::nullopt;
   const std::filesystem::path pages = Resources::Folder() / "pages";
-  for (const std::string& folder : {FolderOf(language), std::string("english")}) {
+  for (const std::string& folder : {Utils::LowerCase(ColumnOf(language).name), std::string("english")}) {
     const std::filesystem::path page = pages / folder / (std::string(setting) + ".html");
     if (std::filesystem::is_regular_file(page)) return FileAddress(std::filesystem::absolute(page));
   }
