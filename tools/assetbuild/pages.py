@@ -78,8 +78,6 @@ def kind_of(code):
     """The family of a code of the tables: "O2" for "O2.3", "B" for "B1", "RAIL" for "RAIL1108"."""
     if found := re.fullmatch(r"(O\d+)(\..*)?", code):
         return found[1]
-    if code in ("N0D", "N0O", "N0P"):
-        return code
     return re.match(r"[A-Z]*", code)[0] if not code.startswith("N") else code
 
 
