@@ -83,7 +83,7 @@ class AdvertisementManager : public Component {
   Action<> interstitialAdSucceededEvent;
   Action<> interstitialAdFailedEvent;
   LoadBackOff interstitialBackOff;
-  int waitFailTimeMax = 180;  ///< The cap of that wait, and the spacing of interstitials.
+  int waitFailTimeMax = 180;  ///< The cap of either kind's `LoadBackOff`, and the spacing of interstitials.
 
   enum class Reward { None, Pending, Earned };
   std::shared_ptr<services::FullScreenAd> rewardedAd;
