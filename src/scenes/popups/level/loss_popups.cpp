@@ -97,8 +97,7 @@ void BuildOutOfMovesPopup(Entity& root) {
                               {{0, -199}, {kOfferWidth, 24}})
                       .entity;
   AddStuckNotice(frame.main, popup);
-  AddGemBalance(frame.main);
-  popup.offers.emplace_back(frame.main.Find("gems"));
+  popup.offers.emplace_back(AddGemBalance(frame.main));
 }
 
 void BuildGiveUpPopup(Entity& root) {
