@@ -69,8 +69,8 @@ void CollectBlockPlayView::UpdateTargetCount(int count) {
     return;
   }
 
-  Pulse(targetImage->entity, targetImageScale, imagePulseGrowth, 0.4);
-  Pulse(targetCountText->entity, targetCountTextScale, countPulseGrowth, 0.2);
+  Pulse(targetImage->entity, targetImageScale, pulseGrowth, 0.4);
+  Pulse(targetCountText->entity, targetCountTextScale, pulseGrowth, 0.2);
   if (targetCount > 0) return;
   targetCountText->entity.SetActive(false);
   check->SetActive(true);

@@ -32,8 +32,7 @@ class CollectBlockPlayView : public CollectBlockView {
 
   Ref<Entity> check;
   /// How much the picture and the count swell at each change; a layout keeps them within the room it gives them.
-  double imagePulseGrowth = 1.5;
-  double countPulseGrowth = 1.5;
+  double pulseGrowth = 1.5;
 
  private:
   double targetCountTextScale = 1;

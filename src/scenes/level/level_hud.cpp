@@ -35,7 +35,7 @@ void BuildGoalRow(Entity& row) {
   view.targetCountText = ui::AddText(row, "count", "", ui::LabelStyle(28), {{28, 0}, {60, 36}});
   view.check = ui::AddIcon(row, "check", "icons/check", {28, 0}, 40).entity;
   // Swelling any more, the icon would reach over its count and the rows beside it.
-  view.imagePulseGrowth = view.countPulseGrowth = 1.15;
+  view.pulseGrowth = 1.15;
 }
 
 /// A level's only goal fills the inset: a large icon over its count.

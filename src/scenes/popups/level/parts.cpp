@@ -27,7 +27,7 @@ void BuildGoal(Entity& goal) {
   view.targetImage = ui::AddIcon(goal, "icon", {}, {-6, 5}, 64);
   view.targetCountText = ui::AddText(goal, "count", "", ui::OutlinedStyle(27), {{21, -23}, {60, 36}});
   view.check = ui::AddIcon(goal, "check", "ui/tick", {22, -20}, 38).entity;
-  view.imagePulseGrowth = view.countPulseGrowth = 1.2;
+  view.pulseGrowth = 1.2;
 }
 
 std::vector<std::string> SplitCharacters(std::string_view text) {
