@@ -87,6 +87,11 @@ class Tutorials : public Home {
     EXPECT_FALSE(HomePlayer::IsTutorialShown());
     EXPECT_FALSE(TutorialManager::Instance().CurrentTask());
   }
+  /// The new player leaves the game and comes home again, as one who has played no level yet.
+  void ComeBackToTheFirstVisit(Driver::Ending ending) {
+    game.Restart(ending);
+    game.ReachHomeForTheFirstTime();
+  }
 };
 
 TEST_F(Tutorials, TheFirstVisitLeadsFromTheWallToTheFirstLevel) {
@@ -108,29 +113,25 @@ TEST_F(Tutorials, TheFirstVisitLeadsFromTheWallToTheFirstLevel) {
 // A new player who leaves before the story and the tutorial of the first visit are over meets them again, from the
 // step that is still to come, and only the visit that reaches the first level is the last.
 TEST_F(Tutorials, TheFirstVisitComesBackUntilItHasLedToTheFirstLevel) {
-  const auto comeBack = [this](Driver::Ending ending) {
-    game.Restart(ending);
-    game.ReachHomeForTheFirstTime();
-  };
   const auto talks = [this] { return game.RunUntil(HomePlayer::IsTalking, 5); };
 
   game.ReachHomeForTheFirstTime();
   ASSERT_TRUE(talks());
-  comeBack(Driver::Ending::Quit);
+  ComeBackToTheFirstVisit(Driver::Ending::Quit);
   ASSERT_TRUE(talks());
   ASSERT_TRUE(player.ReadDialogue() && player.WaitForHint());
-  comeBack(Driver::Ending::Kill);
+  ComeBackToTheFirstVisit(Driver::Ending::Kill);
   ASSERT_TRUE(talks());
 
   ASSERT_TRUE(player.ReadDialogue());
   FollowHints(4);
   ASSERT_TRUE(talks());  // What Maya says of the new wall.
-  comeBack(Driver::Ending::Quit);
+  ComeBackToTheFirstVisit(Driver::Ending::Quit);
   EXPECT_THAT(StoredItems(), testing::ElementsAre(Field(&Decor::UnlockedDesignItemData::id, "tuong")));
   FollowHints(2);
   EXPECT_EQ(GameDriver::TopPopupType(), PopupType::PopupGameStart);
 
-  comeBack(Driver::Ending::Kill);
+  ComeBackToTheFirstVisit(Driver::Ending::Kill);
   game.Run(4);
   EXPECT_FALSE(HomePlayer::IsTalking());
   ExpectTutorialGone();
@@ -139,23 +140,19 @@ TEST_F(Tutorials, TheFirstVisitComesBackUntilItHasLedToTheFirstLevel) {
 // The wall was paid for but its look not chosen: the visit leads through the picker this time, and it is still not
 // over until it has led to the first level.
 TEST_F(Tutorials, AVisitLeftInThePickerLeadsThroughItNextTime) {
-  const auto comeBack = [this](Driver::Ending ending) {
-    game.Restart(ending);
-    game.ReachHomeForTheFirstTime();
-  };
   game.ReachHomeForTheFirstTime();
   ASSERT_TRUE(player.SkipDialogue());
   FollowHints(2);
   ASSERT_TRUE(game.RunUntil(
       [] { return !GameDriver::Record().homeDesignData.GetUnlockedRoomData(1)->paidItemData.empty(); }, 5));
-  comeBack(Driver::Ending::Quit);
+  ComeBackToTheFirstVisit(Driver::Ending::Quit);
 
   ASSERT_TRUE(player.ReadDialogue());
   FollowHints(3);
   EXPECT_EQ(Coins(), 100);
   EXPECT_THAT(StoredItems(), testing::ElementsAre(testing::FieldsAre("tuong", 1, 0b111)));
   ASSERT_TRUE(game.RunUntil(HomePlayer::IsTalking, 5));
-  comeBack(Driver::Ending::Quit);
+  ComeBackToTheFirstVisit(Driver::Ending::Quit);
   FollowHints(2);
   EXPECT_EQ(GameDriver::TopPopupType(), PopupType::PopupGameStart);
 }
