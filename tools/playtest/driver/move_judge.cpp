@@ -226,7 +226,7 @@ double WorthOfCarrying(const Chip& piece, const Slot& from, const Slot& to) {
 MoveJudge::MoveJudge() : placeWorth(GoalPlaces()) {}
 
 bool MoveJudge::Knows(IBlockType block) {
-  return std::ranges::any_of(kObstacles, [block](auto& rule) { return IsBetween(block, rule.first, rule.last); }) ||
+  return GoalOf(block).has_value() ||
          std::ranges::any_of(kJudgedApart, [block](auto& run) { return IsBetween(block, run.first, run.second); });
 }
 
