@@ -23,7 +23,7 @@ void TextEffectLevelComplete::Play() {
 
 double TextEffectLevelComplete::LiftStart() { return kLiftDelay; }
 
-double TextEffectLevelComplete::LiftSeconds() { return kMoveSeconds; }
+double TextEffectLevelComplete::LastLiftStart() const { return LiftEnd() - kMoveSeconds; }
 
 double TextEffectLevelComplete::LiftEnd() const {
   const auto lastStart = [](const std::vector<Ref<Entity>>& word, double delay) {

@@ -11,11 +11,10 @@
 class TextEffectLevelComplete : public Component {
  public:
   void Play();
-  /// From `Play` until the first letter starts to lift away, and until the last one has gone.
+  /// From `Play` until the first letter starts to lift away, until the last one starts to, and until it has gone.
   static double LiftStart();
+  double LastLiftStart() const;
   double LiftEnd() const;
-  /// How long each letter takes to lift away and fade.
-  static double LiftSeconds();
 
   std::vector<Ref<Entity>> levelCharacters;
   std::vector<Ref<Entity>> completeCharacters;

@@ -11,8 +11,7 @@ Routine PopupGameComplete::Present() {
   levelCompleteEffect->entity.SetActive(true);
   levelCompleteEffect->Play();
   // The dim lifts with the last letters, rather than staying behind them until the popup closes.
-  const double lastLetterLifts = levelCompleteEffect->LiftEnd() - TextEffectLevelComplete::LiftSeconds();
-  ExecuteUtility::ExecuteAfterSeconds(this, lastLetterLifts, [this] {
+  ExecuteUtility::ExecuteAfterSeconds(this, levelCompleteEffect->LastLiftStart(), [this] {
     Popup::PopupSystem& popups = Popup::PopupSystem::Instance();
     if (popups.Top().Get() == this) popups.ForceBackgroundEffectActive(false);
   });

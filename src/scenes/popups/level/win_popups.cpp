@@ -131,7 +131,7 @@ void BuildLevelCompletePopup(Entity& root) {
   const double liftStart = PopupGameComplete::kLetteringDelay + TextEffectLevelComplete::LiftStart();
   const double liftEnd = PopupGameComplete::kLetteringDelay + lettering.LiftEnd();
   const Curve swell{{0.2, 0}, {0.7, 1, Ease::OutBack}, {liftStart, 1}, {liftEnd, 0.8, Ease::Linear}};
-  const Curve fade{{liftEnd - TextEffectLevelComplete::LiftSeconds(), 1}, {liftEnd, 0, Ease::OutQuad}};
+  const Curve fade{{PopupGameComplete::kLetteringDelay + lettering.LastLiftStart(), 1}, {liftEnd, 0, Ease::OutQuad}};
   light.Add<CanvasGroup>().blocksPointer = false;
   light.Add<Animator>(AnimatorGraph{
       .clips = {{.name = "swell", .tracks = {{"", Property::Scale, swell}, {"", Property::Alpha, fade}}}}});
