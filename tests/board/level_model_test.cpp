@@ -93,6 +93,48 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
   EXPECT_NO_THROW(LevelFrom({}, {.board_data = CellsWith({{{0, 0}, "N1"}}, "0"), .drop_block_prob = "0,0,0,0"}));
 }
 
+TEST_F(LevelModel, ALevelWhoseTutorialDoesNotFitItsBoardIsRefused) {
+  // Level 3's lesson swaps (4, 6) with (4, 5) and shows the column above them and the row through (4, 5); level 6's
+  // swaps (4, 8) down and then (4, 7); level 11's aims a hammer at (4, 5).
+  struct Case {
+    int level;
+    std::map<BoardPosition, std::string> cells;
+    std::string refusal;  ///< Empty where the level is fine.
+    std::string rotation;
+    std::string moving;
+  };
+  const std::vector<Case> cases{
+      {3, {{{4, 6}, "E"}}, "board_data: the tutorial's cell (4, 6) holds no piece"},
+      {3, {{{4, 5}, "O4"}}, "board_data: the tutorial's cell (4, 5) holds no piece"},
+      {3, {{{4, 6}, "N9"}}, "board_data: the tutorial's cell (4, 6) holds no piece"},
+      {3, {{{4, 6}, "0"}}, "board_data: the tutorial's cell (4, 6) is a gap"},
+      {3, {{{4, 3}, "0"}}, "board_data: the tutorial's cell (4, 3) is a gap"},
+      {11, {{{4, 5}, "0"}}, "board_data: the tutorial's cell (4, 5) is a gap"},
+      {6, {}, "rotation: the region \"44:5C\" turns the tutorial's cell (4, 6)", "44:5C"},
+      {6, {{{0, 6}, "0"}}, "moving: the region \"4606:11\" moves the tutorial's cell (4, 6)", "", "4606:11"},
+      // A lock holds a piece whatever its code, and a special is a piece.
+      {3, {{{4, 6}, "E:O1"}, {{4, 5}, "N0H"}, {{3, 5}, "O4"}}, ""},
+      {3, {{{4, 6}, "N2:O1"}, {{4, 3}, "E"}}, ""},
+      {11, {{{4, 5}, "O4"}}, ""},
+      {7, {{{4, 6}, "0"}, {{4, 5}, "E"}}, ""},
+      // Before the first swap no region has moved.
+      {3, {{{0, 6}, "0"}}, "", "44:3C", "4606:11"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << each.level << ", " << CellsWith(each.cells));
+    const PacketGameLevelData level{.gid = each.level};
+    const PacketGameMapData board{
+        .board_data = CellsWith(each.cells), .gid = each.level, .moving = each.moving, .rotation = each.rotation};
+    const auto read = [&] { MapData(level, {&board, 1}); };
+    if (each.refusal.empty()) {
+      EXPECT_NO_THROW(read());
+    } else {
+      EXPECT_THAT(read, testing::ThrowsMessage<LevelError>(
+                            testing::StrEq(fmt::format("level {}, {}", each.level, each.refusal))));
+    }
+  }
+}
+
 TEST_F(LevelModel, DamagedTextIsEitherRefusedOrSafeToDeal) {
   const PacketGameMapData sound{
       .board_data = "N3H:G:DUL:O1:B2,R:GS:RAIL2001,E:RAIL1002,O13.2:3,R:O6.3.1:TN4,O11.2.H3,O8.G1.T1,R:RBN02.1:RB21,0",
@@ -125,8 +167,10 @@ TEST_F(LevelModel, DamagedTextIsEitherRefusedOrSafeToDeal) {
 
 TEST_F(LevelModel, ATableLevelWhoseCascadesWouldNotEndIsRefused) {
   const auto refusal = [](PacketGameMapData board) {
-    const PacketGameLevelData level{.gid = 1};
-    board.gid = board.mid = 1;
+    // A level without a tutorial, which would otherwise want pieces where these boards have gaps.
+    const PacketGameLevelData level{.gid = 7};
+    board.gid = 7;
+    board.mid = 1;
     MapData::ReceiveServerGameData({&level, 1});
     const auto errors = MapData::ReceiveServerMapData({&board, 1});
     return errors.empty() ? std::string() : errors[0].reason;

@@ -142,13 +142,25 @@ TEST(LevelTutorial, TheShownSwapCountsWhicheverGemItIsDraggedFrom) {
   }
 }
 
+// Level 3 teaches the swap of (4, 6) with (4, 5). Here both hold a gem when the board is read, but the column falls
+// into the empty cell below before the lesson begins, and nothing refills (4, 6): only the lesson can find that out.
+void EmptyTheTaughtCell(LevelDriver& level) {
+  const std::string emptyRow = "_ _ _ _ _ _ _ _ _\n";
+  const std::string fullRow = ". . . . . . . . .\n";
+  level.Start(
+      {.board = emptyRow + emptyRow + fullRow + fullRow + ". . . . _ . . . .\n" + fullRow + fullRow + fullRow + fullRow,
+       .number = 3});
+  level.Run(5);
+  EXPECT_THAT(engine::Failures::Take(), testing::ElementsAre(testing::HasSubstr("the board has no piece at (4, 6)")));
+}
+
 TEST(LevelTutorial, HoweverItEndsItsPanelGoes) {
   const std::pair<const char*, std::function<void(LevelDriver&)>> endings[] = {
       {"followed", FollowToTheEnd},
       {"skipped", [](LevelDriver& level) { level.TapNamed("guide/skip"); }},
       {"timed out", [](LevelDriver& level) { level.Run(30); }},
       {"scene left", [](LevelDriver& level) { level.Start({.board = "r g b"}); }},
-      {"no such cell", [](LevelDriver& level) { level.Start({.board = "r g b", .number = 3}); }},
+      {"emptied before it starts", EmptyTheTaughtCell},
       {"taught before", [](LevelDriver& level) { FollowToTheEnd(level), level.Start(11); }},
       {"none owned", [](LevelDriver& level) { level.Record().match3Data.ingameBooster[0] = 0, level.Start(11); }},
   };

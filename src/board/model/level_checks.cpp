@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/model/map_data.h"
+#include "play/tutorial/tutorial_scripts.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class BoardChecker {
  public:
   BoardChecker(const MapData& owner, const MapBoardData& checked) : level(owner), board(checked) {}
 
-  void Check() {
+  void Check(bool isFirst) {
     CheckGate({board.gateEnterX, board.gateEnterY}, "entrance");
     CheckGate({board.gateExitX, board.gateExitY}, "exit");
     for (const BoardPosition cell : kBoardCells) CheckCell(cell);
@@ -42,6 +43,9 @@ class BoardChecker {
     for (const auto& square : board.listRotationSlot) CheckRotatingRegion(square);
     CheckWeights();
     CheckColorBag();
+    if (const Match3::TutorialScript* script = Match3::FindTutorialScript(level.gid); script && isFirst) {
+      CheckTutorialFits(*script);
+    }
   }
 
  private:
@@ -86,6 +90,58 @@ class BoardChecker {
 
   // A digging level fills its gaps with blank cells.
   bool HasCell(BoardPosition cell) const { return board.slots[cell] || level.target == GoalTarget::Digging; }
+
+  // What the first pieces will be, as the board is dealt: an obstacle that leaves no room holds none, a lock holds one
+  // whatever its code, and a special makes one even where the code has no colour.
+  bool StartsWithPiece(BoardPosition cell) const {
+    if (!board.slots[cell] || !MapData::LeavesRoomForChip(board.blocks[cell])) return false;
+    if (MapData::IsBlockTypeIncludingChip(board.blocks[cell]) || board.powerUps[cell] != Powerup::None) return true;
+    const int code = board.chips[cell];
+    return code >= 0 && code <= kColorCount;
+  }
+
+  // The tutorial opens holes in its overlay around its cells and swaps the pieces it names, so these must be there when
+  // the level begins. A region that moves or turns takes its cells along after a swap, so the steps that come after one
+  // must find theirs outside every region.
+  void CheckTutorialFits(const Match3::TutorialScript& script) const {
+    bool afterSwap = false;
+    const auto requireCell = [&](BoardPosition cell) {
+      if (!IsInsideBoard(cell.x, cell.y)) {
+        Refuse("board_data", fmt::format("the tutorial's cell {} is outside the grid", Name(cell)));
+      }
+      if (!HasCell(cell)) Refuse("board_data", fmt::format("the tutorial's cell {} is a gap", Name(cell)));
+      if (!afterSwap) return;
+      for (const auto& region : board.listMovingSlot) {
+        if (region.StartArea().Contains(cell.x, cell.y) || region.TargetArea().Contains(cell.x, cell.y)) {
+          Refuse("moving",
+                 fmt::format("the region \"{}\" moves the tutorial's cell {}", region.GetJsonFormat(), Name(cell)));
+        }
+      }
+      for (const auto& square : board.listRotationSlot) {
+        if (square.Area().Contains(cell.x, cell.y)) {
+          Refuse("rotation",
+                 fmt::format("the region \"{}\" turns the tutorial's cell {}", square.GetJsonFormat(), Name(cell)));
+        }
+      }
+    };
+    const auto requirePiece = [&](BoardPosition cell) {
+      requireCell(cell);
+      if (!StartsWithPiece(cell)) {
+        Refuse("board_data", fmt::format("the tutorial's cell {} holds no piece", Name(cell)));
+      }
+    };
+    using enum Match3::TutorialStep::Kind;
+    for (const Match3::TutorialStep& step : script.steps) {
+      for (const Match3::TutorialHole& hole : step.holes) requireCell(hole.cell);
+      // A booster may be aimed at an obstacle as well as at a piece.
+      if (step.kind == AimBooster) requireCell(step.cell);
+      if (step.kind == Drag) {
+        requirePiece(step.cell);
+        requirePiece(step.partner);
+        afterSwap = true;
+      }
+    }
+  }
 
   void CheckMovingRegion(const MapDataMovingSlot& region) {
     const std::string name = region.GetJsonFormat();
@@ -167,5 +223,6 @@ void CheckLevel(const MapData& level) {
     throw LevelError(level.gid, "map_mode",
                      fmt::format("the digging direction {} is not 1 to 4", level.diggingScrollDirection));
   }
-  for (const auto& board : level.listBoardData) BoardChecker(level, *board).Check();
+  // The tutorial plays on the board that the level opens with.
+  for (const auto& board : level.listBoardData) BoardChecker(level, *board).Check(board == level.listBoardData.front());
 }

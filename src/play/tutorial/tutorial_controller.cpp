@@ -75,7 +75,8 @@ void TutorialController::Safely(const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
-    Log::Error("Error executing tutorial {}: {}", script->level, error.what());
+    // A cell that a cascade left empty is only found here, in play; the tables' checks catch the rest.
+    Failures::Report(fmt::format("Error executing tutorial {}: {}", script->level, error.what()));
     Analytics::LogErrorEvent(fmt::format("Tutorial_Execute_GID_{}: {}", script->level, error.what()));
     CompleteTutorial();
   }
@@ -83,7 +84,7 @@ void TutorialController::Safely(const std::function<void()>& work) {
 
 Vec2 TutorialController::GetSlotScreenPosition(int x, int y) const {
   if (const Slot* cell = BoardManager::main->GetSlot(x, y)) return gameCamera->WorldToScreen(cell->entity.Position());
-  Log::Error("Slot at ({}, {}) is null", x, y);
+  Failures::Report(fmt::format("Slot at ({}, {}) is null", x, y));
   return {};
 }
 
