@@ -250,6 +250,37 @@ TEST(CurrencyBar, WritesTheBalancesAnewInTheLanguageChosen) {
   EXPECT_EQ(TextAt("coins/face/pill/text"), "1.685");
 }
 
+TEST(Shops, AmountsOnTheCardsAreGroupedAsTheCurrencyBarGroupsThem) {
+  struct Case {
+    const char* language;
+    PopupType popup;
+    const char* card;
+    const char* amount;
+  };
+  const Case cases[] = {
+      {"English", PopupType::PopupGetMoreGems, "gems_5/amount", "1,600"},
+      {"German", PopupType::PopupGetMoreGems, "gems_5/amount", "1.600"},
+      {"Spanish", PopupType::PopupGetMoreGems, "gems_5/amount", "1600"},
+      {"English", PopupType::PopupGemStore, "bundle_estate", "x35,000"},
+      {"German", PopupType::PopupGemStore, "bundle_estate", "x35.000"},
+      {"French", PopupType::PopupGemStore, "bundle_estate", "x35\u00a0000"},
+      {"German", PopupType::PopupStarterPack, "main", "x3.000"},
+      {"Spanish", PopupType::PopupStarterPack, "main", "x3000"},
+  };
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", shown.language, shown.card));
+    GameDriver game({.language = shown.language, .utc = kOfferDay});
+    game.ReachHome(MakeRegular);
+    game.OpenPopup(shown.popup);
+    game.Run(0.6);
+    std::vector<std::string> texts;
+    for (const Ref<Text>& text : Driver::FindNamed(shown.card).at(0)->GetAllInChildren<Text>()) {
+      texts.push_back(text->GetText());
+    }
+    EXPECT_THAT(texts, testing::Contains(shown.amount));
+  }
+}
+
 TEST(FanPageButton, PaysOnceEvenIfTheGameIsKilledDuringTheAnimation) {
   GameDriver game;
   game.ReachHome();

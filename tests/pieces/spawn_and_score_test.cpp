@@ -54,7 +54,8 @@ TEST(FloatingScore, ShowsSixDigitsInThePiecesColourAndLargerFrom2000) {
     double scale;
   };
   LevelDriver level({.board = "r g"});
-  for (const Case& shown : {Case{1999, 4, "1999", 4, 1}, {2000, -1, "2000", 0, 1.4}, {1034567, 2, "034567", 2, 1.4}}) {
+  for (const Case& shown :
+       {Case{1999, 4, "1,999", 4, 1}, {2000, -1, "2,000", 0, 1.4}, {1034567, 2, "34,567", 2, 1.4}}) {
     ScoreEffect::SetScoreEffect(shown.score, {10, 20}, shown.color);
     const Ref<ScoreEffect> number = GamePools::PoolGameEffect().Spawned().at(0)->Get<ScoreEffect>();
     EXPECT_EQ(number->label->GetText(), shown.text);

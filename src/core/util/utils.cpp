@@ -104,6 +104,14 @@ std::string GetCurrencyNumberString(double number, LanguageType language) {
   return whole < 0 ? "-" + text : text;
 }
 
+std::string GetCurrencyNumberString(std::string_view mark, double number) {
+  return GetCurrencyNumberString(mark, number, CustomLocalization::CurrentLanguage());
+}
+
+std::string GetCurrencyNumberString(std::string_view mark, double number, LanguageType language) {
+  return std::string(mark) + GetCurrencyNumberString(number, language);
+}
+
 std::string GetTimeFormat(int time) {
   if (time < kSecondsPerHour) return DateTimeUtility::ToMinuteSecond(time);
   const std::string clock = DateTimeUtility::ToHourMinuteSecond(time % kSecondsPerDay);

@@ -58,6 +58,9 @@ std::string GetResourcesStringFile(std::string_view fileName);
 /// A whole number with its thousands grouped as the current language writes them: "1,200,000", "1.200.000".
 std::string GetCurrencyNumberString(double number);
 std::string GetCurrencyNumberString(double number, LanguageType language);
+/// The same after a mark such as "x" or "+": "x15,000" in a pack, "+1.600" in German.
+std::string GetCurrencyNumberString(std::string_view mark, double number);
+std::string GetCurrencyNumberString(std::string_view mark, double number, LanguageType language);
 /// "00:59", "01:00:00" or "1d:01:01:01".
 std::string GetTimeFormat(int time);
 std::string StringReplaceAt(std::string value, std::size_t index, char newchar);

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/popup/popup_base.h"
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 #include "decor/design/flying_coins_controller.h"
 #include "decor/hud/ui_transition_event.h"
 #include "decor/items/item_touch.h"
@@ -16,7 +17,7 @@ using PopupAnimationUtility::AnimateScale;
 void SelectedItemInfoUIView::Setup(std::string_view name, const Currency& price, Sprite currencyPicture,
                                    Vec2 position) {
   CustomLocalization::Show(*nameText, name);
-  costText->SetText(std::to_string(price.value));
+  costText->SetText(Utils::GetCurrencyNumberString(price.value));
   currencyImage->sprite = currencyPicture;
   cost = price;
   iconPosition = position;

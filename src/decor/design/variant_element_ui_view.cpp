@@ -1,6 +1,7 @@
 #include "decor/design/variant_element_ui_view.h"
 
 #include "core/boot/game_hub.h"
+#include "core/util/utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -10,7 +11,7 @@ void VariantElementUIView::Setup(Sprite picture, const std::optional<Currency>& 
   costTag->SetActive(priced);
   if (priced) {
     currencyImage->sprite = GameHub::Instance().currencyDataTable->GetCurrencySprite(price.type);
-    costText->SetText(std::to_string(price.value));
+    costText->SetText(Utils::GetCurrencyNumberString(price.value));
     costText->entity.SetActive(price.type != CurrencyType::Ads && price.value > 0);
   }
 

@@ -43,7 +43,7 @@ void CurrencyUIView::UpdateStamina() {
   const bool showsFull = !unlimited && stamina.IsFull();
   staminaInfinityImage->entity.SetActive(unlimited);
   staminaText->entity.SetActive(!unlimited);
-  staminaText->SetText(std::to_string(stamina.count));
+  staminaText->SetText(Utils::GetCurrencyNumberString(stamina.count));
   staminaFullText->entity.SetActive(showsFull);
   staminaStatusText->SetText(
       showsFull ? "" : DateTimeUtility::ToMinuteSecond(unlimited ? unlimitedLeft - 1 : untilNextLife));

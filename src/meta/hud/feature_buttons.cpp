@@ -3,6 +3,7 @@
 #include "core/player/model.h"
 #include "core/popup/popup_system.h"
 #include "core/ui/countdown_label.h"
+#include "core/util/utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/daily/daily_rules.h"
@@ -55,7 +56,7 @@ void PiggyBankButton::UpdateState() {
   if (!KeepIf(PiggyBankUtility::Available())) return;
   const PiggyBankData& bank = PlayerData::current->piggyBankData;
   const IntegerRange range = PiggyBankUtility::GetSmashRange(bank.level);
-  gemText->SetText(std::to_string(bank.gemCount));
+  gemText->SetText(Utils::GetCurrencyNumberString(bank.gemCount));
   valueText->SetText(fmt::format("{}/{}/{}-{}", bank.gemCount, range.min, range.max, bank.level));
 
   const bool onSale = PiggyBankUtility::CanSmash();

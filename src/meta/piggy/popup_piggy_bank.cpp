@@ -5,6 +5,7 @@
 #include "core/player/purchases.h"
 #include "core/text/custom_localization.h"
 #include "core/ui/countdown_label.h"
+#include "core/util/utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/piggy/piggy_bank_utility.h"
@@ -20,9 +21,9 @@ void PopupPiggyBank::Start() {
   offered = PlayerData::current->piggyBankData;
   const IntegerRange range = PiggyBankUtility::GetSmashRange(offered.level);
   const double capacity = range.max;
-  gemText->SetText(std::to_string(offered.gemCount));
-  minGemText->SetText(std::to_string(range.min));
-  maxGemText->SetText(std::to_string(range.max));
+  gemText->SetText(Utils::GetCurrencyNumberString(offered.gemCount));
+  minGemText->SetText(Utils::GetCurrencyNumberString(range.min));
+  maxGemText->SetText(Utils::GetCurrencyNumberString(range.max));
   progressImage->fillAmount = Clamp01(offered.gemCount / capacity);
   Entity& mark = minGemText->entity;
   mark.SetAnchoredPosition({range.min / capacity * progressImage->entity.Size().x, mark.AnchoredPosition().y});
@@ -35,7 +36,8 @@ void PopupPiggyBank::Start() {
     timeText->Run(PiggyBankUtility::Get_RemainingTime_To_PeriodExpired(),
                   {this, [this] { buyButton->SetInteractable(false); }});
   } else {
-    CustomLocalization::Show(*normalText, CustomLocalization::TextOf("piggy_filling", range.min));
+    CustomLocalization::Show(*normalText,
+                             CustomLocalization::TextOf("piggy_filling", Utils::GetCurrencyNumberString(range.min)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/player/player_data.h"
 #include "core/util/bezier_flight.h"
+#include "core/util/utils.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/text.h"
 #include "meta/piggy/piggy_bank_utility.h"
@@ -26,8 +27,8 @@ void PopupPiggyBankCollect::Start() {
   beforeStashGemCount = bank.gemCount;
   PiggyBankUtility::OnStash(bonusCount);
   afterStashGemCount = bank.gemCount;
-  bonusText->SetText(std::to_string(bonusCount));
-  gemText->SetText(std::to_string(beforeStashGemCount));
+  bonusText->SetText(Utils::GetCurrencyNumberString(bonusCount));
+  gemText->SetText(Utils::GetCurrencyNumberString(beforeStashGemCount));
 }
 
 void PopupPiggyBankCollect::Show() {
@@ -51,7 +52,7 @@ Routine PopupPiggyBankCollect::Collect() {
       .SetEase(Ease::Linear)
       .SetDelay(kFlightSeconds);
   tween::Value(*this, bonusCount, 0, kLaunchSeconds, [this](double left) {
-    bonusText->SetText(std::to_string(static_cast<int>(left)));
+    bonusText->SetText(Utils::GetCurrencyNumberString(static_cast<int>(left)));
   }).SetEase(Ease::Linear);
 
   for (const Ref<Entity>& gem : collectGemTransforms) {
@@ -66,7 +67,7 @@ Routine PopupPiggyBankCollect::Collect() {
 
 void PopupPiggyBankCollect::ShowCount(int gems) {
   if (gems > afterStashGemCount) isFull = true;
-  gemText->SetText(std::to_string(std::min(gems, afterStashGemCount)));
+  gemText->SetText(Utils::GetCurrencyNumberString(std::min(gems, afterStashGemCount)));
 }
 
 void PopupPiggyBankCollect::Launch(Ref<Entity> gem) {

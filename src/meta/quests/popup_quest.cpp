@@ -4,6 +4,7 @@
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
 #include "core/ui/countdown_label.h"
+#include "core/util/utils.h"
 #include "engine/motion/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -24,8 +25,9 @@ void QuestUIView::SetupWithQuest(const Quest& quest) {
   const int done = std::min(quest.currentCount, config.targetCount);
   picture->sprite = config.picture;
   CustomLocalization::Show(*descriptionText, QuestUtility::GetQuestDescription(quest));
-  rewardText->SetText(fmt::format("x{}", config.rewardGemCount));
-  progressText->SetText(fmt::format("{}/{}", done, config.targetCount));
+  rewardText->SetText(Utils::GetCurrencyNumberString("x", config.rewardGemCount));
+  progressText->SetText(
+      fmt::format("{}/{}", Utils::GetCurrencyNumberString(done), Utils::GetCurrencyNumberString(config.targetCount)));
   progressBar->fillAmount = static_cast<double>(done) / config.targetCount;
   claimButton->entity.SetActive(quest.IsClaimable());
   changeButton->entity.SetActive(!quest.IsCompleted() && !quest.Claimed());

@@ -70,7 +70,8 @@ int CompletedCount() { return static_cast<int>(std::ranges::count_if(Today().all
 bool IsAnyClaimable() { return std::ranges::any_of(Today().allQuest, &Quest::IsClaimable); }
 
 std::string GetQuestDescription(const Quest& quest) {
-  return CustomLocalization::TextOf(quest.GetConfig().DescriptionKey(), quest.GetConfig().targetCount);
+  return CustomLocalization::TextOf(quest.GetConfig().DescriptionKey(),
+                                    Utils::GetCurrencyNumberString(quest.GetConfig().targetCount));
 }
 
 void StoreQuests(QuestData& questData) {

@@ -4,6 +4,7 @@
 #include "core/text/custom_localization.h"
 #include "core/util/bezier_flight.h"
 #include "core/util/date_time.h"
+#include "core/util/utils.h"
 #include "engine/draw/particle_system.h"
 #include "engine/ui/text.h"
 #include "meta/rewards/collect_particles.h"
@@ -18,7 +19,7 @@ constexpr double kStreamEndSeconds = 3;
 }  // namespace
 
 std::string AmountText(const PurchaseRewardItem& item) {
-  if (item.Type != RewardType::CurrencyStaminaInf) return fmt::format("x{}", item.Amount);
+  if (item.Type != RewardType::CurrencyStaminaInf) return Utils::GetCurrencyNumberString("x", item.Amount);
   if (item.Amount >= kSecondsPerHour) return CustomLocalization::TextOf("time_hours", item.Amount / kSecondsPerHour);
   return CustomLocalization::TextOf("time_minutes", item.Amount / 60);
 }

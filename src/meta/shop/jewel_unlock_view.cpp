@@ -4,6 +4,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/player/player_data.h"
+#include "core/util/utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "meta/shop/trade_popup.h"
@@ -11,7 +12,7 @@
 void JewelUnlockView::SetUnlocked(bool unlocked) {
   isUnlocked = unlocked;
   unlockButton->entity.SetActive(!unlocked);
-  gemCostText->SetText(std::to_string(unlockGemCost));
+  gemCostText->SetText(Utils::GetCurrencyNumberString(unlockGemCost));
 }
 
 void JewelUnlockView::UnlockButtonPressed() {

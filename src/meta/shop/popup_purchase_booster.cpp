@@ -3,6 +3,7 @@
 #include "core/audio/sound_sfx.h"
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
+#include "core/util/utils.h"
 #include "engine/ui/text.h"
 #include "meta/shop/gem_counter.h"
 #include "meta/shop/trade_popup.h"
@@ -14,8 +15,8 @@ void PopupPurchaseBooster::SetData(Match3::BoosterType booster, std::string_view
   rewardCount = amount;
   CustomLocalization::Show(*titleText, title);
   CustomLocalization::Show(*descText, desc);
-  costText->SetText(std::to_string(cost));
-  amountText->SetText(fmt::format("x{}", amount));
+  costText->SetText(Utils::GetCurrencyNumberString(cost));
+  amountText->SetText(Utils::GetCurrencyNumberString("x", amount));
   boosterImage->sprite = boosterSprite;
 }
 

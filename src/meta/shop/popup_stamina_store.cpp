@@ -5,6 +5,7 @@
 #include "core/player/player_data.h"
 #include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
+#include "core/util/utils.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
@@ -20,7 +21,7 @@ void PopupStaminaStore::Update() {
 void PopupStaminaStore::Tick() {
   Stamina& stamina = PlayerData::current->stamina;
   const int untilNextLife = stamina.GetRemainingTime();
-  staminaCountText->SetText(std::to_string(stamina.count));
+  staminaCountText->SetText(Utils::GetCurrencyNumberString(stamina.count));
   UpdateStaminaTimeText(stamina.IsFull() ? CustomLocalization::TextOf("lives_full")
                                          : DateTimeUtility::ToMinuteSecond(untilNextLife));
   // The last life may come back while the store is open, and then there is nothing to sell.

@@ -1,5 +1,6 @@
 #include "pieces/score/score_effect.h"
 
+#include "core/util/utils.h"
 #include "engine/draw/camera.h"
 #include "pieces/spawn/spawn_string_effect.h"
 #include "play/game_main.h"
@@ -8,7 +9,8 @@ namespace {
 
 constexpr int kBigScore = 2000;
 constexpr double kBigScale = 1.4;
-constexpr std::size_t kDigits = 6;
+/// Only the last six digits fit the label.
+constexpr int kShownBelow = 1000000;
 
 }  // namespace
 
@@ -21,8 +23,7 @@ void ScoreEffect::SetScoreEffect(int score, Vec2 pos, int colorId) {
 }
 
 void ScoreEffect::StartScoreEffect(int score, int colorId) {
-  const std::string digits = std::to_string(score);
-  label->SetText(std::string_view(digits).substr(digits.size() - std::min(digits.size(), kDigits)));
+  label->SetText(Utils::GetCurrencyNumberString(score % kShownBelow));
   label->style = fonts[colorId >= 0 && colorId < std::ssize(fonts) ? static_cast<std::size_t>(colorId) : 0];
   tween::LocalMoveY(entity, entity.LocalPosition().y + TweenPosYValue, TweenTimeValue).SetEase(Ease::OutBack);
 }

@@ -4,6 +4,7 @@
 #include "core/audio/sound_sfx.h"
 #include "core/text/custom_localization.h"
 #include "core/text/localization_text.h"
+#include "core/util/utils.h"
 #include "core/view_layers.h"
 #include "engine/ui/text.h"
 #include "pieces/animation/animation_controller.h"
@@ -75,7 +76,7 @@ Vec2 GameProgressInfoView::GetCollectObjectPosition(CollectBlockType type) const
 }
 
 void GameProgressInfoView::UpdateBonusCoin(int count, bool playBonusEffect) {
-  bonusCoinText->SetText(std::to_string(count));
+  bonusCoinText->SetText(Utils::GetCurrencyNumberString(count));
   if (playBonusEffect) bonusCoin->Get<BonusScaleAnimation>()->Trigger();
 }
 

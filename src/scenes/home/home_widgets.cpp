@@ -1,3 +1,4 @@
+#include "core/util/utils.h"
 #include "decor/hud/direct_ui_view.h"
 #include "meta/hud/contactus_button.h"
 #include "meta/hud/currency_ui_view.h"
@@ -115,7 +116,7 @@ Entity& AddFanPageButton(Entity& hud, Entity& coinIcon) {
       ui::AddRoundButton(hud, "fan_page", {{-98, -36}, {52, 52}, anchor::kTopRight}, ui::Tone::Blue, "icons/heart");
   auto& contact = parts.button->entity.Add<ContactusButton>();
   contact.contactObject = parts.icon->entity;
-  const std::string gift = fmt::format("+{}", ContactusButton::kGiftCoins);
+  const std::string gift = Utils::GetCurrencyNumberString("+", ContactusButton::kGiftCoins);
   contact.add500CoinObject = ui::AddPrize(*parts.face, "gift", {0, 0}, 38, "icons/coin", gift).root;
   ui::Wiggle(*contact.add500CoinObject);
   contact.collectParticles = AddStream(hud, "icons/coin", &coinIcon);

@@ -1,6 +1,7 @@
 #include "scenes/level/booster_hud.h"
 
 #include "core/text/localization_text.h"
+#include "core/util/utils.h"
 #include "engine/draw/material.h"
 #include "engine/ui/layout_row.h"
 #include "play/boosters/booster_shuffle.h"
@@ -25,7 +26,8 @@ void BuildBoosterButton(Entity& root) {
   ui::AddBadge(face, "Button_number", {.at = kCorner});
   ui::AddIcon(face, "Button_buy", "ui/plus", kCorner, 36);
   ui::AddIcon(face, "Lock", "icons/lock", kCorner, 34).entity.SetActive(false);
-  ui::AddPill(face, "Cost", {{5, -32}, {62, 26}}, "icons/gem").text->SetText(std::to_string(BoosterShuffle::kGemCost));
+  ui::AddPill(face, "Cost", {{5, -32}, {62, 26}}, "icons/gem")
+      .text->SetText(Utils::GetCurrencyNumberString(BoosterShuffle::kGemCost));
   root.Add<ButtonBooster>();
 }
 

@@ -1,3 +1,4 @@
+#include "core/util/utils.h"
 #include "meta/daily/daily_rules.h"
 #include "meta/daily/popup_daily_bonus.h"
 #include "meta/daily/popup_free_gem_ads.h"
@@ -95,7 +96,7 @@ void BuildFreeGemsPopup(Entity& root) {
     auto& slot = card.Add<UIFreeGemAdReward>();
     AddHighlight(slot);
     ui::AddPrize(card, "prize", {0, 8}, 90, kGemHeaps.at(step),
-                 fmt::format("x{}", FreeGemAdsUtility::rewardCounts.at(step)));
+                 Utils::GetCurrencyNumberString("x", FreeGemAdsUtility::rewardCounts.at(step)));
     AddClaimedMark(slot);
     popup.freeGemAdRewards.emplace_back(slot);
   }

@@ -1,5 +1,6 @@
 #include "scenes/popups/popup_parts.h"
 
+#include "core/util/utils.h"
 #include "meta/rewards/collect_particles.h"
 #include "meta/shop/gem_counter.h"
 
@@ -16,9 +17,11 @@ ui::ButtonParts AddPriceButton(Entity& parent, const Placement& placement) {
 
 ui::ButtonParts AddGemButton(Entity& parent, std::string name, const Placement& placement, int cost,
                              std::optional<ui::Words> label) {
-  return ui::AddButton(
-      parent, std::move(name), placement,
-      {.label = std::move(label), .price = std::to_string(cost), .currency = "icons/gem", .textSize = 24});
+  return ui::AddButton(parent, std::move(name), placement,
+                       {.label = std::move(label),
+                        .price = Utils::GetCurrencyNumberString(cost),
+                        .currency = "icons/gem",
+                        .textSize = 24});
 }
 
 ui::ButtonParts AddAdButton(Entity& parent, std::string name, const Placement& placement, const ui::Words& label) {

@@ -1,3 +1,4 @@
+#include "core/util/utils.h"
 #include "meta/shop/gem_counter.h"
 #include "meta/shop/popup_purchase_booster.h"
 #include "meta/shop/popup_stamina_store.h"
@@ -39,7 +40,7 @@ void DressGemPack(StorePack& pack, const ShopProduct& gems) {
   Entity& card = pack.entity;
   ui::AddGlow(card, {0, 26}, 130, kWhite);
   pack.icon = ui::AddIcon(card, "picture", gems.picture, {0, 32}, 100).entity;
-  ui::AddText(card, "amount", std::to_string(gems.RewardItems.at(0).Amount),
+  ui::AddText(card, "amount", Utils::GetCurrencyNumberString(gems.RewardItems.at(0).Amount),
               ui::OutlinedStyle(26, ui::InkOf(ui::Tone::Purple)), {{0, -12}, {160, 36}});
 }
 

@@ -1,4 +1,5 @@
 #include "core/text/localization_text.h"
+#include "core/util/utils.h"
 #include "meta/shop/shop_catalog.h"
 #include "play/popups/goal_list.h"
 #include "play/popups/popup_game_giveup.h"
@@ -31,7 +32,7 @@ Button& AddOfferButton(Entity& card, std::string name, const ui::ButtonLook& loo
   return *ui::AddButton(card, std::move(name), {{44, 2}, {162, 64}}, look).button;
 }
 
-ui::ButtonLook PricedAt(int gems) { return {.price = std::to_string(gems), .currency = "icons/gem"}; }
+ui::ButtonLook PricedAt(int gems) { return {.price = Utils::GetCurrencyNumberString(gems), .currency = "icons/gem"}; }
 
 void AddOffers(Entity& panel, PopupGameOutOfMoves& popup) {
   popup.offers.emplace_back(ui::AddText(panel, "offers", ui::Localized("out_of_moves_offer"), ui::LabelStyle(21),

@@ -1,3 +1,4 @@
+#include "core/util/utils.h"
 #include "engine/draw/material.h"
 #include "play/popups/goal_list.h"
 #include "play/popups/head_start_booster_view.h"
@@ -28,7 +29,7 @@ HeadStartBoosterView& AddHeadStart(Entity& panel, const std::string& name, Vec2 
   view.padlock = ui::AddIcon(*parts.face, "padlock", "icons/lock", kCorner, 38).entity;
   view.padlock->SetActive(false);
   const ui::Indicator price = ui::AddPill(*parts.face, "price", {{4, -40}, {68, 28}}, "icons/gem");
-  price.text->SetText(std::to_string(PopupGameStart::kBoosterGemCost));
+  price.text->SetText(Utils::GetCurrencyNumberString(PopupGameStart::kBoosterGemCost));
   view.price = price.root;
   return view;
 }
