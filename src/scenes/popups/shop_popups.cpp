@@ -33,7 +33,7 @@ void DressBundle(StorePack& pack, const ShopProduct& bundle) {
   ui::AddText(card, "name", ui::Localized(bundle.Name), ui::BodyStyle(17), {{0, 154}, {148, 44}});
   pack.icon = ui::AddIcon(card, "picture", bundle.picture, {0, 92}, 92).entity;
   ui::AddInset(card, "inset", {{0, -42}, {150, 176}});
-  AddPrizes(card, bundle.RewardItems, {.at = {0, -37}, .size = 40, .step = {72, 55}, .columns = 2});
+  AddPrizes(card, bundle.RewardItems, {.at = {0, -37}, .size = 40, .step = {78, 55}, .columns = 2});
 }
 
 void DressGemPack(StorePack& pack, const ShopProduct& gems) {
