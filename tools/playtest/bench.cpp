@@ -220,9 +220,17 @@ void MeasureStillScreens(const BenchArguments& arguments) {
   nlohmann::ordered_json screens = nlohmann::ordered_json::array();
   for (const StillScreen& screen : kStillScreens) {
     const std::unique_ptr<GameDriver> driver =
-        screen.reach({.screenSize = size, .draw = true, .window = arguments.window});
-    screens.push_back(MeasureProcessor(
-        screen.name, arguments, [&](double seconds) { driver->GetDisplay().Run(driver->GetEngine(), seconds); }));
+        screen.reach({.screenSize = size,
+                      .draw = true,
+                      .window = arguments.window,
+                      .redraw = arguments.whole ? Redraw::Whole : Redraw::Changed});
+    Display& display = driver->GetDisplay();
+    nlohmann::ordered_json line = MeasureProcessor(screen.name, arguments, [&](double seconds) {
+      display.TakeDrawnShare();
+      display.Run(driver->GetEngine(), seconds);
+    });
+    line["drawn_share"] = Rounded(display.TakeDrawnShare());
+    screens.push_back(std::move(line));
   }
   screens.push_back(MeasureProcessor("bare_window", arguments, [&](double seconds) {
     RunBareWindow({.title = "playtest",
@@ -234,6 +242,7 @@ void MeasureStillScreens(const BenchArguments& arguments) {
   for (nlohmann::ordered_json& line : screens) {
     line["size"] = arguments.size;
     line["window"] = arguments.window;
+    line["whole_frames"] = arguments.whole;
     PrintLine(line);
   }
 }

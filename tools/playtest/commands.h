@@ -47,6 +47,7 @@ struct MonkeyArguments {
   std::uint64_t seed = 1;
   double minutes = 10;
   std::string dataFolder;
+  bool checkFrames = false;  ///< Draws every frame and compares it with the same frame drawn whole.
 };
 bool RunMonkey(const MonkeyArguments& arguments);
 
@@ -56,6 +57,7 @@ struct BenchArguments {
   int rounds = 3;
   bool stillOnly = false;
   bool window = false;  ///< Measures the still screens in a window on the display.
+  bool whole = false;   ///< Draws every frame whole.
 };
 bool RunBench(const BenchArguments& arguments);
 

@@ -88,19 +88,54 @@ bool RunJourney(const JourneyArguments& arguments) {
   return fine;
 }
 
+/// Draws each frame, and counts those that left a pixel as the same frame drawn whole would not have it.
+class FrameCheck {
+ public:
+  void Draw(WatchedGame& game) {
+    const FrameStatistics frame = game.GetDisplay().DrawFrame();
+    ++drawn;
+    partial += frame.whole ? 0 : 1;
+    shown += frame.drawnPixels > 0 ? 1 : 0;
+    if (frame.stalePixels == 0) return;
+    if (stale++ < kMostReported) {
+      Failures::Report(fmt::format("frame {} ({}) left {} pixels as a whole frame would not", game.Frames(),
+                                   WatchedGame::Describe(), frame.stalePixels));
+    }
+  }
+
+  void Report(ordered_json& line) const {
+    line["frames_drawn"] = drawn;
+    line["frames_drawn_in_part"] = partial;
+    line["frames_left_as_they_were"] = drawn - shown;
+    line["stale_frames"] = stale;
+  }
+
+ private:
+  static constexpr int kMostReported = 5;
+  long long drawn = 0;
+  long long partial = 0;
+  long long shown = 0;
+  long long stale = 0;
+};
+
 bool RunMonkey(const MonkeyArguments& arguments) {
   constexpr int kTimeZones = 25;
   WatchedGame game({.seed = arguments.seed,
                     .dataFolder = arguments.dataFolder,
+                    .draw = arguments.checkFrames,
+                    .redraw = Redraw::Checked,
                     .utcOffset = std::chrono::hours(static_cast<int>(arguments.seed % kTimeZones) - 11)});
+  FrameCheck check;
+  if (arguments.checkFrames) game.afterFrame = [&] { check.Draw(game); };
   Monkey monkey(game, arguments.seed);
   monkey.MakeUpAPast();
   const bool stuck = !monkey.Play(arguments.minutes * 60);
-  const bool fine = Conclude({{"seed", arguments.seed},
-                              {"frames", game.Frames()},
-                              {"levels_started", game.LevelsStarted()},
-                              {"popups_seen", game.PopupsSeen()}},
-                             game, stuck);
+  ordered_json line{{"seed", arguments.seed},
+                    {"frames", game.Frames()},
+                    {"levels_started", game.LevelsStarted()},
+                    {"popups_seen", game.PopupsSeen()}};
+  if (arguments.checkFrames) check.Report(line);
+  const bool fine = Conclude(line, game, stuck);
   game.GetEngine().Quit();
   return fine;
 }

@@ -60,6 +60,8 @@ void AddMonkey(CLI::App& app) {
   command.add_option("--seed", arguments.seed, "Decides the run")->type_name("S");
   command.add_option("--minutes", arguments.minutes, "Game time")->type_name("M")->check(CLI::PositiveNumber);
   command.add_option("--data-dir", arguments.dataFolder, "Where progress is kept")->type_name("DIR");
+  command.add_flag("--check-frames", arguments.checkFrames,
+                   "Draw every frame, and compare what changed with the same frame drawn whole");
 }
 
 void AddBench(CLI::App& app) {
@@ -79,6 +81,7 @@ void AddBench(CLI::App& app) {
       ->capture_default_str();
   command.add_flag("--still-only", arguments.stillOnly, "Measure only the still screens");
   command.add_flag("--window", arguments.window, "Measure the still screens in a window on the display");
+  command.add_flag("--whole", arguments.whole, "Draw every frame whole, not only what changed");
 }
 
 void AddShots(CLI::App& app) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -35,11 +37,29 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
   return std::nullopt;
 }
 
+// Shows one colour and then another. A window that keeps its frames still holds the second. An offscreen surface is
+// never shown, and keeps what is drawn on it.
+bool WindowKeepsFrames(Window& window, Gpu& gpu) {
+  constexpr std::array<Pixel, 2> kColours{Pixel{0x2a, 0x1a, 0x3e, 0xff}, Pixel{0x2a, 0x1a, 0x3f, 0xff}};
+  const glm::ivec2 size = glm::max(window.PixelSize(), 1);
+  gpu.SetWindowTarget({0, 0}, size);
+  for (const Pixel& colour : kColours) {
+    gpu.Clear(glm::vec4(colour.r, colour.g, colour.b, colour.a) / 255.0F);
+    window.Present();
+  }
+  const Bitmap seen = gpu.ReadTarget();
+  return std::ranges::all_of(seen.pixels, [&](const Pixel& pixel) { return pixel == kColours[1]; });
+}
+
 }  // namespace
 
 struct Display::State {
   explicit State(const DisplayOptions& options)
-      : window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen}) {
+      : window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen}),
+        keepsFrames(options.offscreen || WindowKeepsFrames(window, graphics.gpu)) {
+    graphics.gpu.SetWindowKeepsFrames(keepsFrames);
+    graphics.gpu.SetAlwaysWhole(options.redraw == Redraw::Whole);
+    graphics.gpu.SetCheckFrames(options.redraw == Redraw::Checked);
     FitScreen();
   }
 
@@ -52,10 +72,13 @@ struct Display::State {
 
   Window window;
   Graphics graphics;
+  bool keepsFrames = false;
+  double drawnShares = 0;  ///< summed over the main loop's frames
+  int framesDrawn = 0;
   glm::ivec2 screenCorner{0};
   glm::ivec2 screenSize{0};
   bool focused = true;
-  bool exposed = false;
+  bool exposed = true;  ///< or focused again, or never drawn: the next frame is drawn whole
   bool closed = false;
 };
 
@@ -64,7 +87,7 @@ bool Display::State::FitScreen() {
   const glm::ivec2 size =
       glm::min(whole, glm::ivec2(glm::ceil(Vec2{whole.y * kWidestAspect, whole.x / kNarrowestAspect})));
   screenCorner = (whole - size) / 2;
-  graphics.SetScreen(screenCorner, size);
+  graphics.SetScreen(screenCorner, size, whole);
   return std::exchange(screenSize, size) != size;
 }
 
@@ -98,7 +121,10 @@ void Display::State::Handle(const SDL_Event& event, Engine& engine) {
 
 void Display::State::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused = true;
+      exposed = true;
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: exposed = true; break;
@@ -107,9 +133,12 @@ void Display::State::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void Display::State::DrawAndPresent() {
-  exposed = false;
-  graphics.DrawFrame();
-  window.Present();
+  const FrameDamage& damage = graphics.DrawFrame(std::exchange(exposed, false));
+  const glm::ivec2 size = glm::max(window.PixelSize(), 1);
+  drawnShares += static_cast<double>(damage.pixels) / (static_cast<double>(size.x) * size.y);
+  ++framesDrawn;
+  // A frame that left the window as it was need not be shown.
+  if (damage.pixels > 0) window.Present();
   graphics.WarmUpNext();
 }
 
@@ -119,20 +148,33 @@ Display::~Display() = default;
 
 Vec2 Display::Size() const { return state->screenSize; }
 
-FrameStatistics Display::DrawFrame() {
+FrameStatistics Display::DrawFrame(bool whole) {
   Gpu& gpu = state->graphics.gpu;
   // The main loop spreads this over its first frames.
   while (state->graphics.WarmUpNext()) continue;
   gpu.TakeDrawCalls();
-  state->graphics.DrawFrame();
+  const FrameDamage& damage = state->graphics.DrawFrame(std::exchange(state->exposed, false) || whole);
   gpu.Finish();
-  return {.drawCalls = gpu.TakeDrawCalls()};
+  return {.drawCalls = gpu.TakeDrawCalls(),
+          .drawnPixels = damage.pixels,
+          .whole = damage.whole,
+          .stalePixels = damage.stalePixels};
+}
+
+bool Display::KeepsFrames() const { return state->keepsFrames; }
+
+double Display::TakeDrawnShare() {
+  const double share = state->framesDrawn > 0 ? state->drawnShares / state->framesDrawn : 0;
+  state->drawnShares = 0;
+  state->framesDrawn = 0;
+  return share;
 }
 
 void Display::SaveScreenshot(const std::filesystem::path& path) {
   // Text gets its sharpest glyphs once it has been drawn twice at one scale.
-  state->graphics.DrawFrame();
-  state->graphics.DrawFrame();
+  state->graphics.DrawFrame(std::exchange(state->exposed, false));
+  // A window that does not keep its frames holds nothing after a frame that changed nothing.
+  state->graphics.DrawFrame(!state->keepsFrames);
   state->graphics.ReadScreen().SavePng(path);
 }
 

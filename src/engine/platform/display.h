@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,16 +12,27 @@ namespace engine {
 
 class Engine;
 
+/// How much of each frame is drawn.
+enum class Redraw : std::uint8_t {
+  Changed,  ///< what changed since the frame before, where the window keeps its frames
+  Whole,    ///< all of it, to compare with
+  Checked,  ///< what changed, and then all of it, to count the pixels that the first left stale
+};
+
 struct DisplayOptions {
   std::string title;
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
   bool offscreen = false;  ///< Draws with no window, display or sound.
+  Redraw redraw = Redraw::Changed;
 };
 
 struct FrameStatistics {
   int drawCalls = 0;
+  long long drawnPixels = 0;  ///< of the window
+  bool whole = false;
+  long long stalePixels = 0;  ///< with Redraw::Checked
 };
 
 /// The window, its drawing and the audio device. The game runs the same without one.
@@ -34,8 +46,12 @@ class Display {
   /// In pixels.
   Vec2 Size() const;
 
-  /// Draws what the cameras see and waits until it is drawn.
-  FrameStatistics DrawFrame();
+  /// Draws what the cameras see and waits until it is drawn; `whole` draws all of it, as after the window was hidden.
+  FrameStatistics DrawFrame(bool whole = false);
+  /// Whether the window still holds its frame once it has been shown, so that a frame can draw only what changed.
+  bool KeepsFrames() const;
+  /// The share of the window that the main loop's frames drew, on average, since this was last asked.
+  double TakeDrawnShare();
   /// Draws a frame and writes it as a PNG.
   void SaveScreenshot(const std::filesystem::path& path);
 

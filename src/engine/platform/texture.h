@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/platform/bitmap.h"
@@ -32,6 +33,8 @@ class GpuTexture {
   glm::ivec2 size;
   unsigned name = 0;
   unsigned framebuffer = 0;
+  /// Stands for what the texture holds: it changes with each write, and with what is drawn into it.
+  mutable std::uint64_t contents = 0;
 };
 
 }  // namespace engine

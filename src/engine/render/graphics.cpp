@@ -47,14 +47,26 @@ Graphics::Graphics() { current = this; }
 
 Graphics::~Graphics() { current = nullptr; }
 
-void Graphics::SetScreen(glm::ivec2 corner, glm::ivec2 size) {
+void Graphics::SetScreen(glm::ivec2 corner, glm::ivec2 size, glm::ivec2 window) {
   screenCorner = corner;
   screenSize = size;
+  windowSize = window;
   pictures.FitScreen(size);
 }
 
-void Graphics::DrawFrame() {
+const FrameDamage& Graphics::DrawFrame(bool whole) {
   pictures.BeginFrame();
+  gpu.BeginFrame();
+  try {
+    DrawCameras();
+  } catch (...) {
+    gpu.EndFrame(windowSize, true);
+    throw;
+  }
+  return gpu.EndFrame(windowSize, whole);
+}
+
+void Graphics::DrawCameras() {
   CollectDrawItems(items);
   for (const Camera* camera : Camera::All()) {
     if (!camera->targetTexture) continue;

@@ -38,9 +38,10 @@ class Graphics {
   /// Null in a run without a window.
   static Graphics* Current() { return current; }
 
-  /// Sets the part of the window that is the screen.
-  void SetScreen(glm::ivec2 corner, glm::ivec2 size);
-  void DrawFrame();
+  /// Sets the part of the window that is the screen, and the window's size.
+  void SetScreen(glm::ivec2 corner, glm::ivec2 size, glm::ivec2 window);
+  /// Draws what changed since the last frame, or the whole frame when `whole` is set.
+  const FrameDamage& DrawFrame(bool whole = false);
   /// Has the driver compile one more way of drawing, so that it need not in the middle of an effect, or makes room
   /// ready for pictures and glyphs. False when nothing is left to do. Call it between frames: it spoils a pixel of the
   /// screen.
@@ -69,6 +70,7 @@ class Graphics {
   GlyphCache glyphs;
 
  private:
+  void DrawCameras();
   void Clear(RenderSurface* target, Color color);
   void Paint(const Camera& camera, RenderSurface* target);
   void RunBlits();
@@ -77,6 +79,7 @@ class Graphics {
 
   glm::ivec2 screenCorner{0};
   glm::ivec2 screenSize{1};
+  glm::ivec2 windowSize{1};
   std::vector<DrawItem> items;
   std::vector<Blit> blits;
   RenderSurface mask;

@@ -47,7 +47,8 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
     display = std::make_unique<Display>(DisplayOptions{.title = "playtest",
                                                        .width = static_cast<int>(options.screenSize.x),
                                                        .height = static_cast<int>(options.screenSize.y),
-                                                       .offscreen = !options.window});
+                                                       .offscreen = !options.window,
+                                                       .redraw = options.redraw});
   }
   StartEngine();
 }

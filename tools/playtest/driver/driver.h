@@ -31,6 +31,7 @@ struct DriverOptions {
   Vec2 screenSize{1280, 720};
   bool draw = false;    ///< Opens an offscreen display, which screenshots need.
   bool window = false;  ///< Draws in a window on the display rather than offscreen.
+  Redraw redraw = Redraw::Changed;
   bool developer = false;
   std::string systemLocale = "en_US";
   std::string language;  ///< A column of the language table for a driver of the game to switch to; English when empty.
