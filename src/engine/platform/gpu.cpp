@@ -117,7 +117,7 @@ constexpr std::size_t kMostChangedBoxes = 400;
 // More rectangles cost more in draw calls than the pixels that joining them adds.
 constexpr std::size_t kMostRectangles = 8;
 // A frame that would draw again more than this share of the window is drawn whole.
-constexpr double kMostDamagedShare = 0.65;
+constexpr double kMostDamagedShare = 0.9;
 // What a clear of the whole window may touch: anything.
 constexpr PixelBox kEverywhere{0, 0, 1 << 20, 1 << 20};
 
