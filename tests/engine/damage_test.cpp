@@ -70,4 +70,43 @@ TEST(DamagedRectangles, HoldEveryChangeInWholeTilesFromTheTopAndNeverOverlap) {
   EXPECT_THAT(DamagedRectangles({}, {}, kWindow, 8), testing::IsEmpty());
 }
 
+TEST(PairInOrder, KeepsTheLongestCommonOrderAndGivesUpPastTheLimit) {
+  struct Pairing {
+    const char* what;
+    std::vector<std::uint64_t> before;
+    std::vector<std::uint64_t> after;
+    int most;
+    bool paired;
+    int kept;  ///< pairs
+  };
+  const std::vector<Pairing> cases{
+      {"the same", {1, 2, 3}, {1, 2, 3}, 0, true, 3},
+      {"one comes", {1, 2, 3}, {1, 9, 2, 3}, 1, true, 3},
+      {"one goes", {1, 2, 3, 4}, {1, 3, 4}, 1, true, 3},
+      {"one changes in the middle", {1, 2, 3, 4, 5}, {1, 2, 8, 4, 5}, 2, true, 4},
+      {"two swap places", {1, 2, 3, 4}, {1, 3, 2, 4}, 2, true, 3},
+      {"all new", {1, 2}, {7, 8}, 4, true, 0},
+      {"more changes than allowed", {1, 2, 3, 4}, {1, 7, 8, 4}, 3, false, 0},
+      {"everything gone", {1, 2, 3}, {}, 2, false, 0},
+  };
+  for (const Pairing& given : cases) {
+    SCOPED_TRACE(given.what);
+    std::vector<bool> keptBefore;
+    std::vector<bool> keptAfter;
+    EXPECT_EQ(engine::PairInOrder(given.before, given.after, given.most, keptBefore, keptAfter), given.paired);
+    ASSERT_EQ(keptBefore.size(), given.before.size());
+    ASSERT_EQ(keptAfter.size(), given.after.size());
+    std::vector<std::uint64_t> fromBefore;
+    std::vector<std::uint64_t> fromAfter;
+    for (std::size_t i = 0; i < given.before.size(); ++i) {
+      if (keptBefore[i]) fromBefore.push_back(given.before[i]);
+    }
+    for (std::size_t i = 0; i < given.after.size(); ++i) {
+      if (keptAfter[i]) fromAfter.push_back(given.after[i]);
+    }
+    EXPECT_EQ(fromBefore, fromAfter);
+    EXPECT_EQ(static_cast<int>(fromBefore.size()), given.kept);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/platform/damage.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -72,14 +75,28 @@ bool PairInOrder(std::span<const std::uint64_t> before, std::span<const std::uin
   const int n = static_cast<int>(a.size());
   const int m = static_cast<int>(b.size());
   if (n == 0 || m == 0) return n + m <= mostChanges;
+  // Items of one that the other lacks are changes in any pairing: when they alone are too many, a busy frame is
+  // known to be one without walking the edit graph.
+  std::vector<std::uint64_t> sortedA(a.begin(), a.end());
+  std::vector<std::uint64_t> sortedB(b.begin(), b.end());
+  std::ranges::sort(sortedA);
+  std::ranges::sort(sortedB);
+  std::vector<std::uint64_t> unmatched;
+  std::ranges::set_symmetric_difference(sortedA, sortedB, std::back_inserter(unmatched));
+  if (std::cmp_greater(unmatched.size(), mostChanges)) {
+    keptBefore.assign(before.size(), false);
+    keptAfter.assign(after.size(), false);
+    return false;
+  }
 
   const int limit = std::min(mostChanges, n + m);
   const int offset = limit + 1;
   std::vector<int> furthest(2 * static_cast<std::size_t>(limit) + 3, 0);
+  // Before each number of changes d, the diagonals from -d - 1 to d + 1 that it reads.
   std::vector<std::vector<int>> trace;
   int changes = -1;
-  for (int d = 0; d <= limit && changes < 0; ++d) {
-    trace.push_back(furthest);
+  for (int d = 0; d <= limit && changes < 0 && std::abs(n - m) <= limit; ++d) {
+    trace.emplace_back(furthest.begin() + offset - d - 1, furthest.begin() + offset + d + 2);
     for (int k = -d; k <= d; k += 2) {
       int x = (k == -d || (k != d && furthest[offset + k - 1] < furthest[offset + k + 1]))
                   ? furthest[offset + k + 1]
@@ -102,9 +119,10 @@ bool PairInOrder(std::span<const std::uint64_t> before, std::span<const std::uin
   int y = m;
   for (int d = changes; d >= 0; --d) {
     const std::vector<int>& reached = trace[d];
+    const auto at = [&](int diagonal) { return reached[diagonal + d + 1]; };
     const int k = x - y;
-    const int previousK = (k == -d || (k != d && reached[offset + k - 1] < reached[offset + k + 1])) ? k + 1 : k - 1;
-    const int previousX = reached[offset + previousK];
+    const int previousK = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? k + 1 : k - 1;
+    const int previousX = at(previousK);
     const int previousY = previousX - previousK;
     while (x > previousX && y > previousY) {
       --x, --y;

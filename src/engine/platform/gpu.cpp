@@ -109,7 +109,7 @@ GLuint LinkProgram(const char* fragmentBody) {
 void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisable)(capability); }
 
 // More shapes than this coming, going or changing in a frame have it drawn whole without looking for what stayed.
-constexpr int kMostChangedShapes = 2000;
+constexpr int kMostChangedShapes = 400;
 // Frames in a row that may be drawn in part, about two seconds of them.
 constexpr int kMostFramesInPart = 120;
 // A frame with more changed shapes than this is drawn whole without working out where they are.
