@@ -94,7 +94,7 @@ class FrameCheck {
   void Draw(WatchedGame& game) {
     const FrameStatistics frame = game.GetDisplay().DrawFrame();
     ++drawn;
-    partial += frame.whole ? 0 : 1;
+    partial += !frame.whole && frame.drawnPixels > 0 ? 1 : 0;
     shown += frame.drawnPixels > 0 ? 1 : 0;
     if (frame.stalePixels == 0) return;
     if (stale++ < kMostReported) {

@@ -217,10 +217,9 @@ std::vector<PixelBox> DamagedRectangles(std::span<const PixelBox> changed, std::
         if (best && growth >= bestGrowth) continue;
         const bool clear = std::ranges::none_of(
             runs, [&](const Run& other) { return &other != &runs[a] && &other != &runs[b] && Overlap(other, joined); });
-        const bool cuts = std::ranges::any_of(whole, [&](const Run& box) {
-          return Overlap(box, joined) && !Within(box, joined) &&
-                 !std::ranges::any_of(runs, [&](const Run& r) { return Within(box, r); });
-        });
+        // A box that lies within another rectangle and reaches the bounds makes them overlap that one.
+        const bool cuts =
+            std::ranges::any_of(whole, [&](const Run& box) { return Overlap(box, joined) && !Within(box, joined); });
         if (!clear || cuts) continue;
         best = {a, b};
         bestGrowth = growth;

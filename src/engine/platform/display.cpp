@@ -77,6 +77,7 @@ struct Display::State {
   int framesDrawn = 0;
   glm::ivec2 screenCorner{0};
   glm::ivec2 screenSize{0};
+  glm::ivec2 windowSize{1};
   bool focused = true;
   bool exposed = true;  ///< or focused again, or never drawn: the next frame is drawn whole
   bool closed = false;
@@ -87,6 +88,7 @@ bool Display::State::FitScreen() {
   const glm::ivec2 size =
       glm::min(whole, glm::ivec2(glm::ceil(Vec2{whole.y * kWidestAspect, whole.x / kNarrowestAspect})));
   screenCorner = (whole - size) / 2;
+  windowSize = whole;
   graphics.SetScreen(screenCorner, size, whole);
   return std::exchange(screenSize, size) != size;
 }
@@ -134,8 +136,7 @@ void Display::State::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void Display::State::DrawAndPresent() {
   const FrameDamage& damage = graphics.DrawFrame(std::exchange(exposed, false));
-  const glm::ivec2 size = glm::max(window.PixelSize(), 1);
-  drawnShares += static_cast<double>(damage.pixels) / (static_cast<double>(size.x) * size.y);
+  drawnShares += static_cast<double>(damage.pixels) / (static_cast<double>(windowSize.x) * windowSize.y);
   ++framesDrawn;
   // A frame that left the window as it was need not be shown.
   if (damage.pixels > 0) window.Present();
@@ -160,8 +161,6 @@ FrameStatistics Display::DrawFrame(bool whole) {
           .whole = damage.whole,
           .stalePixels = damage.stalePixels};
 }
-
-bool Display::KeepsFrames() const { return state->keepsFrames; }
 
 double Display::TakeDrawnShare() {
   const double share = state->framesDrawn > 0 ? state->drawnShares / state->framesDrawn : 0;

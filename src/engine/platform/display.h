@@ -48,8 +48,6 @@ class Display {
 
   /// Draws what the cameras see and waits until it is drawn; `whole` draws all of it, as after the window was hidden.
   FrameStatistics DrawFrame(bool whole = false);
-  /// Whether the window still holds its frame once it has been shown, so that a frame can draw only what changed.
-  bool KeepsFrames() const;
   /// The share of the window that the main loop's frames drew, on average, since this was last asked.
   double TakeDrawnShare();
   /// Draws a frame and writes it as a PNG.

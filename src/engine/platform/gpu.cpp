@@ -112,8 +112,6 @@ void SetEnabled(GLenum capability, bool enabled) { (enabled ? glEnable : glDisab
 constexpr int kMostChangedShapes = 400;
 // Frames in a row that may be drawn in part, about two seconds of them.
 constexpr int kMostFramesInPart = 120;
-// A frame with more changed shapes than this is drawn whole without working out where they are.
-constexpr std::size_t kMostChangedBoxes = 400;
 // More rectangles cost more in draw calls than the pixels that joining them adds.
 constexpr std::size_t kMostRectangles = 8;
 // A frame that would draw again more than this share of the window is drawn whole.
@@ -281,14 +279,15 @@ Gpu::DeviceState Gpu::Resolve() const {
 // when it starts on an odd triangle of its draw call, so that counts too.
 void Gpu::HoldShape(const GpuVertex* corners, std::size_t count, bool upright) {
   // A rectangle that starts on an odd triangle of its call is drawn as two triangles.
-  upright = upright && ((vertices.size() - count) / 3) % 2 == 0;
+  const bool oddTriangle = ((vertices.size() - count) / 3) % 2 == 1;
+  upright = upright && !oddTriangle;
   std::uint64_t hash = Mix(static_cast<std::uint64_t>(state.program), state.blend ? 7 : 8);
   hash = Mix(hash, state.texture != nullptr ? state.texture->contents : 0);
   hash = Mix(hash, state.mask != nullptr ? state.mask->contents : 0);
   hash = MixBytes(hash, state.parameters);
   hash = state.clip ? MixBytes(hash, *state.clip) : Mix(hash, 9);
   hash = MixBytes(hash, glm::ivec4(targetCorner, targetSize));
-  hash = Mix(hash, ((vertices.size() - count) / 3) % 2);
+  hash = Mix(hash, oddTriangle ? 1 : 0);
   hash = MixVertices(hash, corners, count);
 
   glm::vec2 low = corners[0].position;
@@ -473,7 +472,7 @@ void Gpu::Damage(glm::ivec2 windowSize, bool whole) {
     if (!keptAfter[index]) changed.push_back(shapes[index].box);
   }
   if (changed.empty()) return;
-  if (!windowKeepsFrames || changed.size() > kMostChangedBoxes) return drawWhole();
+  if (!windowKeepsFrames) return drawWhole();
   std::vector<PixelBox> unsplit;
   for (const Shape& shape : shapes) {
     if (!shape.upright) unsplit.push_back(shape.box);
