@@ -232,13 +232,13 @@ void MeasureStillScreens(const BenchArguments& arguments) {
     line["drawn_share"] = Rounded(display.TakeDrawnShare());
     screens.push_back(std::move(line));
   }
-  screens.push_back(MeasureProcessor("bare_window", arguments, [&](double seconds) {
-    RunBareWindow({.title = "playtest",
-                   .width = static_cast<int>(size.x),
-                   .height = static_cast<int>(size.y),
-                   .offscreen = !arguments.window},
-                  seconds);
-  }));
+  const DisplayOptions bare{.title = "playtest",
+                            .width = static_cast<int>(size.x),
+                            .height = static_cast<int>(size.y),
+                            .offscreen = !arguments.window};
+  screens.push_back(MeasureProcessor("bare_window", arguments, [&](double seconds) { RunBareWindow(bare, seconds); }));
+  screens.push_back(
+      MeasureProcessor("window_and_picture", arguments, [&](double seconds) { RunBareWindow(bare, seconds, 1); }));
   for (nlohmann::ordered_json& line : screens) {
     line["size"] = arguments.size;
     line["window"] = arguments.window;

@@ -211,11 +211,27 @@ void Display::Run(Engine& engine, std::optional<double> seconds) {
   }
 }
 
-void RunBareWindow(const DisplayOptions& options, double seconds) {
+void RunBareWindow(const DisplayOptions& options, double seconds, int pictures) {
   constexpr int kRectangles = 40;
   Window window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen});
   const glm::ivec2 size = window.PixelSize();
   Gpu gpu;
+  // A picture a little larger than the window, as backdrops are, with some detail in it.
+  Bitmap bitmap(size + size / 5);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    for (int x = 0; x < bitmap.size.x; ++x) {
+      bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y),
+                         static_cast<std::uint8_t>(y * 3), 0xff};
+    }
+  }
+  const GpuTexture picture(bitmap);
+  const glm::vec2 corner{0};
+  const glm::vec2 far(size);
+  const glm::vec2 shown = glm::vec2(size) / glm::vec2(bitmap.size);
+  const std::array<GpuVertex, 4> quad{{{corner, {0, 0}, glm::vec4(1)},
+                                       {{far.x, corner.y}, {shown.x, 0}, glm::vec4(1)},
+                                       {far, shown, glm::vec4(1)},
+                                       {{corner.x, far.y}, {0, shown.y}, glm::vec4(1)}}};
   WallClock::time_point nextStep = WallClock::now();
   const WallClock::time_point end =
       nextStep + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
@@ -224,8 +240,13 @@ void RunBareWindow(const DisplayOptions& options, double seconds) {
     gpu.SetWindowTarget({0, 0}, size);
     gpu.Clear(glm::vec4(0, 0, 0, 1));
     for (int index = 0; index < kRectangles; ++index) {
-      const glm::ivec2 corner((index * 37 + frame) % size.x, (index * 23) % size.y);
-      gpu.ClearRect({corner, glm::ivec2(60, 40)}, glm::vec4(index / 40.0F, 0.5F, 0.2F, 1));
+      const glm::ivec2 at((index * 37 + frame) % size.x, (index * 23) % size.y);
+      gpu.ClearRect({at, glm::ivec2(60, 40)}, glm::vec4(index / 40.0F, 0.5F, 0.2F, 1));
+    }
+    for (int index = 0; index < pictures; ++index) {
+      gpu.SetState({.texture = &picture});
+      gpu.AddQuad(quad);
+      gpu.Flush();
     }
     window.Present();
     nextStep = std::max(nextStep + kStep, WallClock::now() - kStep);

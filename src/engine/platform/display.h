@@ -63,7 +63,8 @@ class Display {
 };
 
 /// Opens a window that clears 40 rectangles each frame at the game's frame rate, for `seconds`: the least that a
-/// frame can cost, to compare the game's frames with.
-void RunBareWindow(const DisplayOptions& options, double seconds);
+/// frame can cost, to compare the game's frames with. With `pictures`, it then draws that many pictures, blended,
+/// over the whole window: what each layer of a frame costs where the driver draws with the processor.
+void RunBareWindow(const DisplayOptions& options, double seconds, int pictures = 0);
 
 }  // namespace engine
