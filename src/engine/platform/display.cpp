@@ -216,18 +216,22 @@ void RunBareWindow(const DisplayOptions& options, double seconds, int pictures) 
   Window window({options.title, {options.width, options.height}, options.fullscreen, options.offscreen});
   const glm::ivec2 size = window.PixelSize();
   Gpu gpu;
-  // A picture a little larger than the window, as backdrops are, with some detail in it.
-  Bitmap bitmap(size + size / 5);
-  for (int y = 0; y < bitmap.size.y; ++y) {
-    for (int x = 0; x < bitmap.size.x; ++x) {
-      bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y),
-                         static_cast<std::uint8_t>(y * 3), 0xff};
+  // A picture a little larger than the window, as backdrops are, with some detail in it; the bare window has none.
+  std::optional<GpuTexture> picture;
+  const glm::ivec2 pictureSize = size + size / 5;
+  if (pictures > 0) {
+    Bitmap bitmap(pictureSize);
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(x ^ y),
+                           static_cast<std::uint8_t>(y * 3), 0xff};
+      }
     }
+    picture.emplace(bitmap);
   }
-  const GpuTexture picture(bitmap);
   const glm::vec2 corner{0};
   const glm::vec2 far(size);
-  const glm::vec2 shown = glm::vec2(size) / glm::vec2(bitmap.size);
+  const glm::vec2 shown = glm::vec2(size) / glm::vec2(pictureSize);
   const std::array<GpuVertex, 4> quad{{{corner, {0, 0}, glm::vec4(1)},
                                        {{far.x, corner.y}, {shown.x, 0}, glm::vec4(1)},
                                        {far, shown, glm::vec4(1)},
@@ -244,7 +248,7 @@ void RunBareWindow(const DisplayOptions& options, double seconds, int pictures) 
       gpu.ClearRect({at, glm::ivec2(60, 40)}, glm::vec4(index / 40.0F, 0.5F, 0.2F, 1));
     }
     for (int index = 0; index < pictures; ++index) {
-      gpu.SetState({.texture = &picture});
+      gpu.SetState({.texture = &*picture});
       gpu.AddQuad(quad);
       gpu.Flush();
     }
