@@ -301,7 +301,7 @@ void Gpu::HoldShape(const GpuVertex* corners, std::size_t count, bool upright) {
   PixelBox box = Intersection({lowPixel, highPixel}, {0, 0, targetSize.x, targetSize.y});
   if (state.clip) box = Intersection(box, ToBox(*state.clip));
   box += PixelBox(targetCorner, targetCorner);
-  shapes.push_back({hash, box, upright, held.size()});
+  shapes.push_back({hash, box, upright});
 }
 
 void Gpu::Flush() {
@@ -309,8 +309,7 @@ void Gpu::Flush() {
   ++drawCalls;
   const DeviceState device = Resolve();
   if (target != nullptr) {
-    DrawsInto(MixVertices(MixBytes(Mix(target->contents, static_cast<std::uint64_t>(device.program)), device),
-                          vertices.data(), vertices.size()));
+    DrawsInto(MixVertices(MixDevice(target->contents, device), vertices.data(), vertices.size()));
   }
   if (holding == nullptr) {
     windowSpoiled = windowSpoiled || target == nullptr;
@@ -343,6 +342,14 @@ void Gpu::Flush() {
         .box = box});
   heldVertices.insert(heldVertices.end(), vertices.begin(), vertices.end());
   vertices.clear();
+}
+
+// Field by field: the state's padding, and a clip that is not there, hold bytes that mean nothing.
+std::uint64_t Gpu::MixDevice(std::uint64_t hash, const DeviceState& device) {
+  hash = Mix(Mix(Mix(hash, static_cast<std::uint64_t>(device.program)), device.texture), device.mask);
+  hash = MixBytes(hash, device.parameters);
+  hash = device.scissor ? MixBytes(hash, *device.scissor) : Mix(hash, 9);
+  return MixBytes(Mix(hash, device.blend ? 7 : 8), device.targetSize);
 }
 
 void Gpu::DrawsInto(std::uint64_t what) {
@@ -506,9 +513,7 @@ void Gpu::ReplayStep(const Step& step, const std::optional<glm::ivec4>& scissor)
       break;
     case Step::Kind::Write: {
       const HeldWrite& write = heldWrites[step.first];
-      glBindTexture(GL_TEXTURE_2D, write.texture);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, write.at.x, write.at.y, write.bitmap.size.x, write.bitmap.size.y, GL_RGBA,
-                      GL_UNSIGNED_BYTE, write.bitmap.pixels.data());
+      GpuTexture::Upload(write.texture, write.at, write.bitmap);
       break;
     }
     case Step::Kind::Clear: ClearPixels(scissor, step.color); break;

@@ -147,7 +147,6 @@ class Gpu {
     std::uint64_t hash = 0;
     PixelBox box{0};
     bool upright = false;  ///< a rectangle that the software driver draws as one, which a clip on its tiles keeps
-    std::size_t step = 0;  ///< of the held frame that draws it
   };
 
   const Program& Linked(GpuProgram program);
@@ -161,11 +160,11 @@ class Gpu {
   void HoldShape(const GpuVertex* corners, std::size_t count, bool upright);
   void HoldWrite(const GpuTexture& texture, glm::ivec2 at, const Bitmap& bitmap);
   void HoldDeletion(unsigned texture, unsigned framebuffer);
+  static std::uint64_t MixDevice(std::uint64_t hash, const DeviceState& device);
   void DrawsInto(std::uint64_t what);
   void Damage(glm::ivec2 windowSize, bool whole);
   /// Draws the held steps, those on the window only within `rectangles`, or whole when there are none.
   void Replay(const std::vector<PixelBox>* rectangles);
-  void ReplayOnWindow(const Step& step, const std::vector<PixelBox>* rectangles);
   void ReplayStep(const Step& step, const std::optional<glm::ivec4>& scissor);
   Bitmap ReadWindow(glm::ivec2 windowSize);
 
@@ -186,7 +185,6 @@ class Gpu {
   bool windowSpoiled = true;     ///< drawn on outside a frame, or never drawn
   glm::ivec2 lastWindowSize{0};  ///< of the frame before, or of the frame being drawn once it is done
   int framesInPart = 0;          ///< since the last that was drawn whole
-  glm::ivec2 frameWindow{1};     ///< of the frame being drawn
   std::vector<Step> held;
   std::vector<GpuVertex> heldVertices;
   std::vector<HeldWrite> heldWrites;

@@ -42,6 +42,10 @@ void GpuTexture::Write(glm::ivec2 at, const Bitmap& bitmap) const {
     Gpu::holding->HoldWrite(*this, at, bitmap);
     return;
   }
+  Upload(name, at, bitmap);
+}
+
+void GpuTexture::Upload(unsigned name, glm::ivec2 at, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, name);
   glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());

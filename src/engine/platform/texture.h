@@ -27,6 +27,8 @@ class GpuTexture {
 
   GpuTexture(glm::ivec2 size, const void* pixels);
 
+  /// Writes the bitmap into the texture of that name.
+  static void Upload(unsigned name, glm::ivec2 at, const Bitmap& bitmap);
   /// Makes this the texture that is drawn into.
   void BindAsTarget();
 
