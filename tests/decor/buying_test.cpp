@@ -1,6 +1,7 @@
 #include "core/text/custom_localization.h"
 #include "decor/home_fixture.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 using testing::ElementsAre;
@@ -47,30 +48,73 @@ TEST_F(Buying, WithoutTheCoinsThePlayerIsSentToTheLevels) {
   EXPECT_TRUE(HomePlayer::IsHudShown());
 }
 
-TEST_F(Buying, AnItemLeftInThePickerIsNotChargedAgainAndItsPinSaysSo) {
+// A player who has paid is never left with an item that looks unbought: the picker closes only with a look applied,
+// and the item is then counted, restyled rather than locked in edit mode, and kept.
+TEST_F(Buying, APaidItemLeavesThePickerOnlyWithALookAndIsBoughtFromThen) {
+  const auto expectBought = [this] {
+    EXPECT_TRUE(Data("sofa").unlocked);
+    EXPECT_EQ(Coins(), 1000 - 420);
+    ASSERT_TRUE(game.TapNamed("hud/rooms"));
+    EXPECT_EQ(Driver::FindNamed("page1/room/face/count").at(0)->GetInChildren<Text>()->GetText(), "3/16");
+    ASSERT_TRUE(game.TapNamed("page1/room") && game.TapNamed("room_page/enter"));
+    game.Run(0.4);
+    ASSERT_TRUE(game.TapNamed("hud/edit"));
+    game.Run(0.4);
+    EXPECT_EQ(Driver::FindNamed("edit_sofa/face").at(0)->Get<Image>()->sprite, Sprite("icons/pin_edit"));
+    ASSERT_TRUE(game.TapNamed("edit_sofa"));
+    game.Run(0.4);
+    EXPECT_EQ(GameDriver::ToastText(), "");
+    EXPECT_TRUE(HomePlayer::IsPickerOpen());
+  };
+  Arrive(2);
+  ASSERT_TRUE(player.Pay("sofa"));
+  EXPECT_FALSE(game.TapNamed("picker/cancel", 1));
+  game.Tap({5, 5});
+  InterruptWithPopup();
+  game.Run(0.5);
+  ASSERT_TRUE(HomePlayer::IsPickerOpen());
+  EXPECT_FALSE(Data("sofa").unlocked);
+  ASSERT_TRUE(player.Apply() && player.SkipDialogue());
+  expectBought();
+
+  ComeBack(Ending::Kill);
+  expectBought();
+  EXPECT_THAT(StoredItems(), testing::Contains(testing::FieldsAre("sofa", 0, 0b011)));
+}
+
+// Only an end of the game can come between the payment and the look. Then the item's pin, and its button in edit
+// mode, lead back to the picker, and nothing is charged again.
+TEST_F(Buying, AnItemLeftPaidForByAKillLeadsBackToItsPickerFromEditMode) {
   const auto pin = [](const char* id) {
     return HomePlayer::Item(id).GetIcon().Find("pin")->Get<SpriteRenderer>()->sprite;
   };
   Arrive(2);
   ASSERT_TRUE(player.Pay("rug"));
-  ASSERT_TRUE(game.TapNamed("picker/cancel"));
-  EXPECT_FALSE(Data("rug").unlocked);
-  EXPECT_FALSE(HomePlayer::Item("rug").GetSpriteRenderers()[0]->IsActiveAndEnabled());
-  game.Run(1);
-  EXPECT_EQ(std::pair(pin("rug"), pin("sofa")), std::pair(Sprite("icons/pin_edit"), Sprite("icons/pin")));
-
-  ASSERT_TRUE(player.Pay("rug"));
   ComeBack(Ending::Kill);
   EXPECT_FALSE(Data("rug").unlocked);
-  EXPECT_EQ(pin("rug"), Sprite("icons/pin_edit"));
-  ASSERT_TRUE(player.Buy("rug", 1));
+  EXPECT_FALSE(HomePlayer::Item("rug").GetSpriteRenderers()[0]->IsActiveAndEnabled());
+  EXPECT_EQ(std::pair(pin("rug"), pin("sofa")), std::pair(Sprite("icons/pin_edit"), Sprite("icons/pin")));
+
+  ASSERT_TRUE(game.TapNamed("hud/edit"));
+  game.Run(0.4);
+  EXPECT_EQ(Driver::FindNamed("edit_rug/face").at(0)->Get<Image>()->sprite, Sprite("icons/pin_edit"));
+  ASSERT_TRUE(game.TapNamed("edit_rug"));
+  game.Run(0.5);
+  EXPECT_EQ(GameDriver::ToastText(), "");
+  ASSERT_TRUE(HomePlayer::IsPickerOpen());
+  EXPECT_THAT(Driver::FindNamed("edit_mode"), IsEmpty());
+  EXPECT_THAT(Driver::FindNamed("picker/cancel"), IsEmpty());
+  ASSERT_TRUE(player.Try(1) && player.Apply() && player.SkipDialogue());
+  EXPECT_TRUE(Data("rug").unlocked);
   EXPECT_EQ(Coins(), 1000 - 450);
+  EXPECT_TRUE(HomePlayer::IsHudShown());
   EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData[0].paidItemData, IsEmpty());
 }
 
 TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
   Arrive(1);
-  ASSERT_TRUE(player.Buy("sofa", 1) && player.Pay("floor") && game.TapNamed("picker/cancel"));
+  ASSERT_TRUE(player.Buy("sofa", 1) && player.Pay("floor"));
+  ComeBack(Ending::Kill);
   ASSERT_TRUE(game.TapNamed("hud/play") && game.WaitForPopup(PopupType::PopupGameStart) && game.TapNamed("ButtonPlay"));
   ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::Match3SceneName));
   LoadSceneUtility::LoadSceneClosingPopups(LoadSceneUtility::HomeDesignSceneName);

@@ -135,8 +135,7 @@ void DesignController::OnDesignIconTouched(DesignItemView& item) {
   AudioManager::Play_SFX(AudioClipId::ItemSelect);
   const DesignItemData& data = *item.primaryData;
   if (data.paid) {
-    UpdateVisibleIcon(&item);
-    Notify(UITransitionEventId::ShowVariant);
+    OpenPickerForPaid(item);
     return;
   }
   const Sprite currency = GameHub::Instance().currencyDataTable->GetCurrencySprite(data.costToUnlock.type);
@@ -145,11 +144,21 @@ void DesignController::OnDesignIconTouched(DesignItemView& item) {
   Notify(UITransitionEventId::ItemInfoOpen);
 }
 
+// An item that is paid for but has no look yet is led to its picker from wherever it is touched, as from its pin.
 void DesignController::OnDesignItemTouched(DesignItemView& item) {
   if (!IsTouchEnabled) return;
   Select(item);
-  if (!item.IsUnlocked()) return;
+  if (!item.IsUnlocked() && !item.primaryData->paid) return;
   AudioManager::Play_SFX(AudioClipId::ItemSelect);
+  if (item.IsUnlocked()) {
+    Notify(UITransitionEventId::ShowVariant);
+  } else {
+    OpenPickerForPaid(item);
+  }
+}
+
+void DesignController::OpenPickerForPaid(DesignItemView& item) {
+  UpdateVisibleIcon(&item);
   Notify(UITransitionEventId::ShowVariant);
 }
 

@@ -17,8 +17,9 @@ class VariantSelectingUIView;
 
 /// Buying and styling the items of the room on screen.
 ///
-/// An item is first offered, by its icon; then paid for; and bought once a variant has been applied to it. One that
-/// is left in the picker stays paid for, and its icon leads straight back there.
+/// An item is first offered, by its icon; then paid for; and bought once a variant has been applied to it. Its
+/// picker cannot be left without one; should the game end in between, the item stays paid for, and its icon, its
+/// picture and its button in edit mode lead straight back there.
 class DesignController : public Component {
  public:
   /// The items must already hold what the player's record says of them.
@@ -69,6 +70,7 @@ class DesignController : public Component {
   void AdoptItem(DesignItemView& item);
   void ConnectViews();
   void Select(DesignItemView& item);
+  void OpenPickerForPaid(DesignItemView& item);
   bool IsOffered(const DesignItemView& item) const;
   void Offer(const DesignItemView& item);
   void PayVariantWithAd(const Action<>& response);

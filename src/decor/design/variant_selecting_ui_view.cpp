@@ -37,6 +37,10 @@ void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, c
     elements[index]->entity.SetActive(index < choices.size());
     if (index < choices.size()) elements[index]->Setup(choices[index].picture, choices[index].cost);
   }
+  // The price of an item not yet bought is gone already: it is left only with a look chosen, so that it is never
+  // taken for unbought.
+  canLeave = isBought;
+  exitButton->entity.SetActive(isBought);
   exitPanel->OnPointerDownAction = isBought ? Action<>{this, [this] { Exit(); }} : nullptr;
   Place();
 }
@@ -132,7 +136,7 @@ void VariantSelectingUIView::Apply() {
 }
 
 void VariantSelectingUIView::Exit() {
-  if (!canExit) return;
+  if (!canExit || !canLeave) return;
   ExitEvent();
   Notify(UITransitionEventId::ApplyOrExitVariant);
 }

@@ -27,8 +27,8 @@ class VariantSelectingUIView : public Component {
     std::optional<Rect> looks;  ///< What any of its looks may cover.
   };
 
-  /// The picker opens beside the icon, off the item where the screen leaves room. A press beside the picker closes it
-  /// only for a bought item.
+  /// The picker opens beside the icon, off the item where the screen leaves room. Only that of a bought item can be
+  /// left without applying a look, by its exit button or a press beside it.
   void Setup(std::shared_ptr<const DesignItemData> data, const std::vector<Choice>& choices, Spot spot, bool isBought);
   void Show(Action<> onComplete = {});
   /// Does nothing while the picker grows or shrinks.
@@ -67,6 +67,7 @@ class VariantSelectingUIView : public Component {
   std::shared_ptr<const DesignItemData> itemData;
   Spot itemSpot;
   bool canExit = true;
+  bool canLeave = true;  ///< The item is bought, so the picker may close without a look applied.
   bool isClosing = false;
   bool predicateResult = false;
 };

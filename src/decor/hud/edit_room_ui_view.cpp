@@ -5,6 +5,7 @@
 #include "core/text/custom_localization.h"
 #include "decor/hud/ui_transition_event.h"
 #include "decor/items/design_item_view.h"
+#include "decor/items/item_touch.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
@@ -54,8 +55,12 @@ void EditRoomUIView::ShowAllIconButtons() {
   PlaceIconButtons();
   for (std::size_t index = 0; index < items.size(); ++index) {
     const DesignItemData& data = *items[index]->primaryData;
-    if (!data.unlocked) continue;
-    iconButtons[index]->face->Get<Image>()->sprite = data.IsAllVariantUnlocked() ? unlockedAllSprite : unlockedSprite;
+    Sprite& face = iconButtons[index]->face->Get<Image>()->sprite;
+    if (data.unlocked) {
+      face = data.IsAllVariantUnlocked() ? unlockedAllSprite : unlockedSprite;
+    } else if (data.paid) {
+      face = items[index]->GetIcon().Get<IconTouchHandler>()->paidSprite;  // The same pin as in the room.
+    }
   }
   SetActiveAllIconButtons(true);
   ScaleIconButtons(kSmallScale, 1, 0.2).SetEase(Ease::OutBack);
@@ -90,6 +95,15 @@ void EditRoomUIView::OnItemClicked(int index) {
   DesignItemView& item = *items.at(index);
   if (item.IsUnlocked()) {
     AudioManager::Play_SFX(AudioClipId::ItemSelect);
+    IconClickEvent(item);
+    return;
+  }
+  // One that is paid for but has no look yet is no more locked than its pin in the room says: edit mode makes way,
+  // and its picker opens over the room, where buying it goes on as it does from there.
+  if (item.primaryData->paid) {
+    if (!isOpen) return;
+    Notify(UITransitionEventId::HideEdit);
+    PopupUtility::ForceClosePopupLiteMessage();
     IconClickEvent(item);
     return;
   }

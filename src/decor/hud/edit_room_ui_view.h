@@ -9,7 +9,8 @@ namespace Decor {
 
 class DesignItemView;
 
-/// Edit mode: a button over every item of the room, with which a bought one is restyled.
+/// Edit mode: a button over every item of the room, with which a bought one is restyled, and one paid for is given
+/// its first look.
 class EditRoomUIView : public Component {
  public:
   void Initialize(std::vector<Ref<DesignItemView>> roomItems);

@@ -81,8 +81,6 @@ void ShootViews(Album& album) {
   game.Run(0.5);
   game.TapNamed("edit_mode/done");
   game.Run(0.5);
-  Require(player.Pay(HomePlayer::OfferedIds().at(0)) && game.TapNamed("picker/cancel"), "an item left in the picker");
-  album.TakeAfter(game, 1, "home_paid_waiting");
 
   Require(game.TapNamed("hud/rooms"), "the room page");
   album.TakeAfter(game, 1.2, "home_room_page");
@@ -90,6 +88,16 @@ void ShootViews(Album& album) {
   game.Run(0.5);
   game.TapNamed("page3/room");
   album.TakeAfter(game, 1.2, "home_room_page_locked");
+  game.TapNamed("room_page/close");
+  game.Run(0.5);
+
+  // The picker of an item not yet bought cannot be left: only a game that ends there leaves one paid for.
+  Require(player.Pay(HomePlayer::OfferedIds().at(0)), "an item paid for");
+  game.Restart(Driver::Ending::Kill);
+  game.ReachHome();
+  album.TakeAfter(game, 1, "home_paid_waiting");
+  Require(game.TapNamed("hud/edit"), "edit mode");
+  album.TakeAfter(game, 0.5, "home_edit_paid");
 }
 
 void ShootCelebration(Album& album) {
