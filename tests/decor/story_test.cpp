@@ -147,7 +147,9 @@ TEST_F(Tutorials, AVisitLeftInThePickerLeadsThroughItNextTime) {
       [] { return !GameDriver::Record().homeDesignData.GetUnlockedRoomData(1)->paidItemData.empty(); }, 5));
   ComeBackToTheFirstVisit(Driver::Ending::Quit);
 
-  ASSERT_TRUE(player.ReadDialogue());
+  ASSERT_TRUE(player.ReadDialogue() && player.WaitForHint());
+  EXPECT_THAT(Driver::FindNamed("room_tutorial/guide/bubble/text").at(0)->Get<Text>()->GetText(), HasSubstr("brush"))
+      << "the pin shows the brush";
   FollowHints(3);
   EXPECT_EQ(Coins(), 100);
   EXPECT_THAT(StoredItems(), testing::ElementsAre(testing::FieldsAre("tuong", 1, 0b111)));

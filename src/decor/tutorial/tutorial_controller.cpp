@@ -56,14 +56,15 @@ void TutorialController::ScheduleFirstTime_EnterLivingRoom(Ref<IconTouchHandler>
 }
 
 void TutorialController::AddIconStep(Ref<IconTouchHandler> icon, bool itemPaid) {
-  const auto start = [this, icon] {
+  const auto start = [this, icon, itemPaid] {
     if (!icon || !icon->picture || !icon->entity.ActiveInHierarchy()) {
       SkipTutorial();
       return;
     }
     view->HighlightTarget(*icon->picture, {2.5, 2.5}, {}, TutorialView::Hole::Round);
     view->SetHand(icon->entity, {1.5, -1.5});
-    Say({.text = "room1_start_tut_1", .character = {135, 200}});
+    // The pin of an item that is paid for is the brush, not the hammer.
+    Say({.text = itemPaid ? "room1_resume_tut_1" : "room1_start_tut_1", .character = {135, 200}});
   };
   TutorialTask& step = AddButtonStep(kStepDelay, start, [this, icon, itemPaid] {
     view->Hide(true);

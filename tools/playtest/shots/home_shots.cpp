@@ -36,6 +36,21 @@ void ShootFirstVisit(Album& album) {
   TakeHints(album, game, "home_tutorial_first_visit", 5, 6);
 }
 
+// A first visit left in the picker begins again at the wall's pin, which is now the brush.
+void ShootFirstVisitResumed(Album& album) {
+  GameDriver game(album.Options());
+  HomePlayer player(game);
+  game.ReachHomeForTheFirstTime();
+  player.SkipDialogue();
+  for (int hint = 0; hint < 2; ++hint) Require(player.FollowHint(), "a tutorial's hint");
+  Require(game.RunUntil(HomePlayer::IsPickerOpen, 5), "the picker of the first visit");
+  game.Restart(Driver::Ending::Quit);
+  game.ReachHomeForTheFirstTime();
+  player.SkipDialogue();
+  Require(player.WaitForHint(), "the hint of a visit that goes on");
+  album.Take(game, "home_tutorial_first_visit_resumed");
+}
+
 void ShootViews(Album& album) {
   GameDriver game(album.Options());
   HomePlayer player(game);
@@ -126,6 +141,7 @@ void ShootRooms(Album& album) {
 }
 
 const ShotGroup kFirstVisit("first_visit", &ShootFirstVisit);
+const ShotGroup kFirstVisitResumed("first_visit", &ShootFirstVisitResumed);
 const ShotGroup kViews("home", &ShootViews);
 const ShotGroup kCelebration("celebration", &ShootCelebration);
 const ShotGroup kRooms("rooms", &ShootRooms);
