@@ -111,6 +111,18 @@ TEST_F(Buying, AnItemLeftPaidForByAKillLeadsBackToItsPickerFromEditMode) {
   EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData[0].paidItemData, IsEmpty());
 }
 
+// A table that gives an item no free look must not trap a player without gems in its picker.
+TEST_F(Buying, AnItemWithNoFreeLookKeepsThePickersWayOut) {
+  Arrive(2);
+  Data("sofa").variantCosts.assign(3, {CurrencyType::Gem, 5});
+  Data("sofa").variantUnlockedBits = 0;
+  ASSERT_TRUE(player.Pay("sofa"));
+  ASSERT_TRUE(game.TapNamed("picker/cancel"));
+  game.Run(0.6);
+  EXPECT_FALSE(HomePlayer::IsPickerOpen());
+  EXPECT_TRUE(HomePlayer::IsHudShown());
+}
+
 TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
   Arrive(1);
   ASSERT_TRUE(player.Buy("sofa", 1) && player.Pay("floor"));

@@ -1,5 +1,7 @@
 #include "decor/design/variant_selecting_ui_view.h"
 
+#include <algorithm>
+
 #include "core/popup/popup_base.h"
 #include "core/ui/ui_edge_snap_position.h"
 #include "decor/design/selected_item_info_ui_view.h"
@@ -38,10 +40,15 @@ void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, c
     if (index < choices.size()) elements[index]->Setup(choices[index].picture, choices[index].cost);
   }
   // The price of an item not yet bought is gone already: it is left only with a look chosen, so that it is never
-  // taken for unbought.
-  canLeave = isBought;
-  exitButton->entity.SetActive(isBought);
-  exitPanel->OnPointerDownAction = isBought ? Action<>{this, [this] { Exit(); }} : nullptr;
+  // taken for unbought. Should a table give it no free look, the way out stays, since a player short of gems and
+  // ads could otherwise never leave.
+  const auto isFree = [](const Choice& choice) {
+    return !choice.cost || choice.cost->type == CurrencyType::None || choice.cost->type == CurrencyType::Star ||
+           choice.cost->value <= 0;
+  };
+  canLeave = isBought || std::ranges::none_of(choices, isFree);
+  exitButton->entity.SetActive(canLeave);
+  exitPanel->OnPointerDownAction = canLeave ? Action<>{this, [this] { Exit(); }} : nullptr;
   Place();
 }
 

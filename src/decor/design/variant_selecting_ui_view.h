@@ -67,7 +67,7 @@ class VariantSelectingUIView : public Component {
   std::shared_ptr<const DesignItemData> itemData;
   Spot itemSpot;
   bool canExit = true;
-  bool canLeave = true;  ///< The item is bought, so the picker may close without a look applied.
+  bool canLeave = true;  ///< The item is bought, or has no free look, so the picker may close without one applied.
   bool isClosing = false;
   bool predicateResult = false;
 };
