@@ -26,7 +26,7 @@ class LevelModel : public testing::Test {
 
 TEST_F(LevelModel, GoalsKeepTheirPlaceAndParametersBelongToTheirMode) {
   const std::string parameters = "ReducingMoveCount:3,KeepShow:2,Prob:50/30";
-  const MapData level = LevelFrom({.collect_data = "N1:10,junk,RB:3,N5:x", .game_mode = 1, .map_mode = parameters});
+  const MapData level = LevelFrom({.collect_data = "N1:10,,RB:3", .game_mode = 1, .map_mode = parameters});
 
   EXPECT_EQ(level.collectBlocks[0].GetCollectBlockType(), CollectBlockType::NormalRed);
   EXPECT_EQ(level.collectBlocks[1].GetCollectBlockType(), CollectBlockType::Null);
@@ -50,7 +50,8 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
       {"map_mode: every weight", {}, {.game_mode = 1, .map_mode = "Prob:0/0/0"}},
       {"map_mode: the digging direction 0 is not", {}, {.game_mode = 9, .map_mode = "Direction:0"}},
       {"map_mode: the digging direction 7 is not", {}, {.game_mode = 9, .map_mode = "Direction:7"}},
-      {"map_mode: the digging direction 0 is not", {}, {.game_mode = 9, .map_mode = "Direction:x"}},
+      {"map_mode: the digging direction \"x\" is not 1 to 4", {}, {.game_mode = 9, .map_mode = "Direction:x"}},
+      {"map_mode: the digging direction \"\" is not", {}, {.game_mode = 9, .map_mode = "Direction:"}},
       {"collect_data: \"N7\" is no goal code", {}, {.collect_data = "N1:10,N7:5"}},
       {"collect_data: \"O2.4\" is no goal code", {}, {.collect_data = "O2.4:5"}},
       {"collect_data: \"\" is no goal code", {}, {.collect_data = ":5"}},
@@ -91,6 +92,28 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
   }
   EXPECT_NO_THROW(LevelFrom({}, {.board_data = gapAbove, .moving = "0001:11"}));
   EXPECT_NO_THROW(LevelFrom({}, {.board_data = CellsWith({{{0, 0}, "N1"}}, "0"), .drop_block_prob = "0,0,0,0"}));
+}
+
+// A goal that is read as nothing leaves a level that can only be lost.
+TEST_F(LevelModel, AGoalIsACodeAndACountOfOneOrMore) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"N1:x", "\"N1:x\" needs a count of 1 or more, not \"x\""},
+      {"N1:", "\"N1:\" needs a count of 1 or more, not \"\""},
+      {"N1:2.5", "\"N1:2.5\" needs a count of 1 or more, not \"2.5\""},
+      {"N1:0", "\"N1:0\" needs a count of 1 or more, not \"0\""},
+      {"N1:-3", "\"N1:-3\" needs a count of 1 or more, not \"-3\""},
+      {"N1:99999999999", "\"N1:99999999999\" needs a count of 1 or more, not \"99999999999\""},
+      {"N1:20:4", "\"N1:20:4\" should be a goal code and a count, such as \"N1:20\""},
+      {"N1", "\"N1\" should be a goal code and a count, such as \"N1:20\""},
+      {"junk", "\"junk\" should be a goal code and a count, such as \"N1:20\""},
+      {" ", "\" \" should be a goal code and a count, such as \"N1:20\""},
+  };
+  for (const auto& [goal, reason] : cases) {
+    EXPECT_THAT([&] { LevelFrom({.collect_data = "J:5," + goal}); },
+                testing::ThrowsMessage<LevelError>("level 7, collect_data: " + reason))
+        << goal;
+  }
+  EXPECT_EQ(LevelFrom({.collect_data = "N1: 20 ,,J:+5"}).GetCollectJsonFormat(), "N1:20,J:5");
 }
 
 TEST_F(LevelModel, ALevelWhoseTutorialDoesNotFitItsBoardIsRefused) {

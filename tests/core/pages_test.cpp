@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "core/text/custom_localization.h"
 #include "core/util/service_utility.h"
 #include "engine/app/files.h"
@@ -49,6 +51,34 @@ TEST(Pages, EveryButtonOpensItsShippedPageInTheCurrentLanguage) {
   }
   EXPECT_EQ(Browser::Current().opened.size(), 5);
   EXPECT_EQ(game.ToastText(), "");
+}
+
+TEST(Pages, AfterItsGiftTheHeartOpensTheContactPage) {
+  GameDriver game({.language = "French"});
+  game.ReachHome();
+  ASSERT_TRUE(game.TapNamed("fan_page"));
+  game.Run(1.5);
+  EXPECT_TRUE(Browser::Current().opened.empty()) << "the first tap only gives the coins";
+  ASSERT_TRUE(game.TapNamed("fan_page"));
+  game.Run(0.2);
+  EXPECT_TRUE(LastOpenedIs("french", "contact"));
+  EXPECT_EQ(game.ToastText(), "");
+}
+
+TEST(Pages, TheContactPageSaysWhereProgressIsKeptWhateverTheFolder) {
+  GameDriver game;
+  int languages = 0;
+  for (const fs::directory_entry& folder : fs::directory_iterator(Resources::Folder() / "pages")) {
+    if (!folder.is_directory()) continue;
+    ++languages;
+    std::ifstream file(folder.path() / "contact.html");
+    const std::string page{std::istreambuf_iterator<char>(file), {}};
+    for (const char* place :
+         {"~/.local/share/gemstead/playerdata.txt", "$XDG_DATA_HOME/gemstead/playerdata.txt", "--data-dir"}) {
+      EXPECT_THAT(page, testing::HasSubstr(place)) << folder.path().filename();
+    }
+  }
+  EXPECT_EQ(languages, 12);
 }
 
 TEST(Pages, WithoutABrowserThePlayerIsToldAndTheGameGoesOn) {

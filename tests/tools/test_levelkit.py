@@ -89,6 +89,22 @@ class Compiling(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(Mistake, re.escape(message)):
                 compile_level(text, 1)
 
+    def test_a_goal_is_a_word_and_a_count_of_one_or_more(self):
+        """As the game refuses such a row; the file's name gives the level's number."""
+        reasons = {
+            "red x": '"x" should be a number from 1 to 9999',
+            "red 2.5": '"2.5" should be a number from 1 to 9999',
+            "red 0": '"0" should be a number from 1 to 9999',
+            "red -3": '"-3" should be a number from 1 to 9999',
+            "red 20:4": '"20:4" should be a number from 1 to 9999',
+            "red 20 4": '"red 20 4" should read like "red 20"',
+            "red": '"red" should read like "red 20"',
+            "red 5,": '"" should read like "red 20"',
+        }
+        for goals, reason in reasons.items():
+            with self.subTest(goals), self.assertRaisesRegex(Mistake, "^" + re.escape(f"line 2: goals: {reason}")):
+                compile_level(level(f"goals: {goals}", "."), 7)
+
 
 class ShippedLevels(unittest.TestCase):
     """Compiling them also proves that every goal can be reached."""

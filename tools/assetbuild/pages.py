@@ -66,6 +66,9 @@ CREDITS = (
     ("TimGM6mb", "about_sound_font", "Tim Brechbill", "GNU General Public License 2", "timgm6mb-soundfont"),
 )
 DATA_FOLDER = "~/.local/share/gemstead"
+# Where the data folder is instead: under the system's setting when it is set, and wherever the option says.
+DATA_SETTING = "$XDG_DATA_HOME"
+DATA_OPTION = "--data-dir"
 FILES = (
     ("playerdata.txt", "privacy_record"),
     ("preferences.json", "privacy_preferences"),
@@ -131,12 +134,15 @@ class Page:
         self.out = out
         self.parts = []
 
-    def text(self, key, value=None):
+    def text(self, key, value=None, values=()):
+        """The text in HTML, with `value` for its "xxx" and each of `values` for its "{0}", "{1}" and so on."""
         if key not in self.texts:
             raise AssetError(f"the pages need a text {key}: add it to assets/text/*/pages.txt")
         text = html.escape(self.texts[key].text)
         if value is not None:
             text = text.replace("xxx", value)
+        for number, each in enumerate(values):
+            text = text.replace(f"{{{number}}}", each)
         return text.replace("\n", "<br>")
 
     def add(self, markup):
@@ -147,8 +153,8 @@ class Page:
         if body_key:
             self.paragraph(body_key)
 
-    def paragraph(self, key, value=None):
-        self.add(f"<p>{self.text(key, value)}</p>")
+    def paragraph(self, key, value=None, values=()):
+        self.add(f"<p>{self.text(key, value, values)}</p>")
 
     def picture(self, name):
         path = f"pictures/2x/{name}.png"
@@ -202,6 +208,9 @@ def contact_page(page, email):
     address = html.escape(email)
     page.paragraph("contact_1", f'<a href="mailto:{address}">{address}</a>')
     page.paragraph("contact_record", f"<code>{DATA_FOLDER}/playerdata.txt</code>")
+    page.paragraph("contact_elsewhere", values=(f"<code>{DATA_SETTING}</code>",
+                                                f"<code>{DATA_SETTING}/gemstead/playerdata.txt</code>",
+                                                f"<code>{DATA_OPTION}</code>"))
     page.paragraph("contact_log", "<code>gemstead --dev</code>")
 
 

@@ -171,14 +171,18 @@ class Reader:
         if name == "layer" and "board" not in self.seen:
             raise Mistake("a layer comes after the board")
         self.seen.add(name)
-        if name in CELL_SETTINGS:
-            CELL_SETTINGS[name](self.level, [spot for word in cells.split() for spot in area(word).places], text)
-        elif cells.strip() or (name in PICTURES and text):
+        if (cells.strip() and name not in CELL_SETTINGS) or (name in PICTURES and text):
             raise Mistake(f'"{name}" takes no "{cells.strip() or text}"')
-        elif name in PICTURES:
+        if name in PICTURES:
             self.picture, self.rows_left = name, SIZE
-        else:
-            SETTINGS[name](self.level, text)
+            return
+        try:
+            if name in CELL_SETTINGS:
+                CELL_SETTINGS[name](self.level, [spot for word in cells.split() for spot in area(word).places], text)
+            else:
+                SETTINGS[name](self.level, text)
+        except Mistake as mistake:
+            raise Mistake(f"{name}: {mistake}") from None
 
     def take_row(self, symbols, y):
         if symbols[0] == str(y):

@@ -221,7 +221,7 @@ class Mutator {
     Items goals = SplitItems(level.collect_data, ',');
     const std::string before = level.collect_data;
     if (goals.empty() || dice.Value() < 0.3) {
-      List("collect_data", level.collect_data, ',', {}, {});
+      List("collect_data", level.collect_data, ',', {}, kGoalItems);
       goals = SplitItems(level.collect_data, ',');
     }
     if (!goals.empty()) {
@@ -243,6 +243,9 @@ class Mutator {
       "Direction:0", "Direction:5", "Direction:x", "Direction:-1", "KeepShow:0",
       "KeepShow:-1", "KeepShow:99", "Prob:0/0/1",  "Prob:-1/5/5",  "ReducingMoveCount:2"};
   static constexpr std::array<std::string_view, 7> kGoalCodes{"N0", "N7", "O2.4", "O8.4", "O13.7", "", "FerrowConnect"};
+  // Whole goals whose count cannot be read or that have a part too many or too few.
+  static constexpr std::array<std::string_view, 9> kGoalItems{"N1:20:4", "N1",   "N1:", "N1:x",  "J:2.5",
+                                                              "O2:5:",   "N3:0", ":",   "N1: 20"};
   static constexpr std::array<std::string_view, 4> kParameterValues{"Tutorial:9,9,8,8", "Tutorial:-1,0,0,0",
                                                                     "Tutorial:4,4,4,4", "Tutorial:0,0,8,8"};
 

@@ -88,8 +88,9 @@ void MapData::Read(const PacketGameLevelData& levelRow, std::span<const PacketGa
 void MapData::ReadCollectGoals(std::string_view text) {
   const auto items = Split(text, ',');
   for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].empty()) continue;  // keeps its slot empty
     const auto parts = Split(items[i], ':');
-    if (parts.size() != 2) continue;
+    if (parts.size() != 2) throw Malformed(items[i], "should be a goal code and a count, such as \"N1:20\"");
     if (i >= collectBlocks.size()) throw Malformed(items[i], fmt::format("comes after the {} goal slots", MaxCollect));
     collectBlocks[i] = MapDataCollectBlock::FromTable(parts[0], parts[1]);
   }
@@ -103,7 +104,13 @@ void MapData::ReadModeParameter(std::string_view item) {
   } else if (target == GoalTarget::RescueVS) {
     ReadWeights(item, "ThrowProb", bossThrowObsProbs);
   } else if (target == GoalTarget::Digging) {
-    ReadNumber(item, "Direction", diggingScrollDirection);
+    if (const auto value = ValueOf(item, "Direction")) {
+      const std::optional<int> direction = table_text::ParseInt(*value);
+      if (!direction) {
+        throw LevelError(gid, "map_mode", fmt::format("the digging direction \"{}\" is not 1 to 4", *value));
+      }
+      diggingScrollDirection = *direction;
+    }
   }
 }
 

@@ -71,7 +71,12 @@ MapDataCollectBlock MapDataCollectBlock::FromTable(std::string_view code, std::s
   if (GetCollectBlockTypeFromString(code) == CollectBlockType::Null) {
     throw table_text::Malformed(code, "is no goal code");
   }
-  return {std::string(code), table_text::LenientInt(count)};
+  const std::optional<int> number = table_text::ParseInt(count);
+  if (!number || *number < 1) {
+    throw table_text::Malformed(fmt::format("{}:{}", code, count),
+                                fmt::format("needs a count of 1 or more, not \"{}\"", count));
+  }
+  return {std::string(code), *number};
 }
 
 std::string MapDataCollectBlock::GetJsonFormat() const {

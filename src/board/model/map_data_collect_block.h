@@ -16,7 +16,7 @@ struct MapDataCollectBlock {
   CollectBlockType GetCollectBlockType() const { return GetCollectBlockTypeFromString(blockType); }
   static CollectBlockType GetCollectBlockTypeFromString(std::string_view code);
   /// A goal as the level table writes it. Throws `table_text::Malformed` for a code that names no goal, since a level
-  /// would be won without it.
+  /// would be won without it, and for a count that is no number of 1 or more, since it would be lost.
   static MapDataCollectBlock FromTable(std::string_view code, std::string_view count);
   /// Every code that names a goal, with its goal, in the order of the goals.
   static std::vector<std::pair<std::string_view, CollectBlockType>> AllGoalCodes();

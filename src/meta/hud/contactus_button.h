@@ -4,7 +4,8 @@
 
 class CollectParticles;
 
-/// Gives a gift of coins the first time it is pressed, and from then on opens the game's fan page.
+/// Gives a gift of coins the first time it is pressed, and from then on opens the fan page, which is the game's own
+/// contact page unless the settings name another.
 class ContactusButton : public Component {
  public:
   static constexpr int kGiftCoins = 500;
