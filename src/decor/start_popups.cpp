@@ -36,11 +36,7 @@ PopupType ChoosePopup(const PlayerData& player) {
   const int level = player.match3Data.level;
   const std::vector<Pack> packs = AvailablePacks();
   if (const auto due = std::ranges::find(packs, level, &Pack::levelToShow); due != packs.end()) return due->popup;
-  // A rating is given on the store page: with none, its five stars would lead nowhere.
-  if (!player.appRated && level % kRatingPeriod == kFirstRatingLevel &&
-      ServiceUtility::HasPage(ServiceUtility::WebPage::StorePage)) {
-    return PopupRating;
-  }
+  if (!player.appRated && level % kRatingPeriod == kFirstRatingLevel) return PopupRating;
   if (DailyBonusUtility::Available() && level >= kFirstDailyBonusLevel) return PopupDailyBonus;
 
   const int chance = Random::Range(0, 100);

@@ -35,7 +35,7 @@ TEST(StartPopups, TheFirstRuleThatHoldsDecides) {
   const std::vector<std::pair<int, std::set<PopupType>>> cases{
       {15, {PopupMonthlyPack}},
       {10, {PopupStarterPack}},
-      {26, {PopupDailyBonus}},  // No rating is asked for where no store page is set.
+      {26, {PopupRating}},
       {4, {PopupDailyBonus}},
   };
   for (const auto& [reached, popups] : cases) {

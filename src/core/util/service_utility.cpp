@@ -20,12 +20,6 @@ bool IsPageName(std::string_view name) {
   });
 }
 
-std::string SettingOf(WebPage page) {
-  constexpr std::array kSettings{"terms_url",    "privacy_url", "help_url", "store_page_url",
-                                 "fan_page_url", "contact_url", "about_url"};
-  return kSettings.at(static_cast<std::size_t>(page));
-}
-
 void TellNotOpened(const std::string& setting, std::string_view reason) {
   Log::Warning("The page of \"{}\" is not opened: {}", setting, reason);
   PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("page_not_opened"));
@@ -46,10 +40,10 @@ std::optional<std::string> PageAddress(std::string_view setting, LanguageType la
   return std::nullopt;
 }
 
-bool HasPage(WebPage page) { return !services::Setting(SettingOf(page)).empty(); }
-
 void OpenPage(WebPage page) {
-  const std::string setting = SettingOf(page);
+  constexpr std::array kSettings{"terms_url",    "privacy_url", "help_url", "store_page_url",
+                                 "fan_page_url", "contact_url", "about_url"};
+  const std::string setting = kSettings.at(static_cast<std::size_t>(page));
   const std::string address = services::Setting(setting);
   if (address.empty()) return Log::Info("No page is opened: the setting \"{}\" is blank", setting);
   const std::optional<std::string> url = PageAddress(address, CustomLocalization::CurrentLanguage());

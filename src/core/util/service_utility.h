@@ -13,8 +13,6 @@ namespace ServiceUtility {
 bool InternetAvailable();
 
 enum class WebPage { TermsOfUse, PrivacyPolicy, Help, StorePage, FanPage, Contact, About };
-/// False while the page's address is blank in the settings, so that nothing offers to open it.
-bool HasPage(WebPage page);
 /// Opens the page in the browser, in the current language. One whose address is blank in the settings is only
 /// logged; one that cannot be opened is logged and told to the player in a toast.
 void OpenPage(WebPage page);
