@@ -43,6 +43,19 @@ struct KindRun {
   bool Holds(IBlockType block) const { return IsBetween(block, Member(0), Member(count - 1)); }
   std::string CodeOf(int place) const { return fmt::format(fmt::runtime(code), first + place); }
   std::string CellsOf(int place) const { return fmt::format(fmt::runtime(cells), first + place); }
+  /// Whether the game reads each member's code. One that it does not read fails
+  /// Kinds.TheBlockCodesReadAndWriteEveryPlacedKind, which names the place; the checks that put the kind on a board
+  /// leave it out, rather than blame a place that is not at fault.
+  bool IsRead() const {
+    for (int place = 0; place < count && !code.empty(); ++place) {
+      try {
+        if (MapData::GetBlockTypeFromString(CodeOf(place)) != Member(place)) return false;
+      } catch (const std::exception&) {
+        return false;
+      }
+    }
+    return true;
+  }
   /// A level file's word that has no number or colour in it is a test board's word too.
   bool IsPlainWord() const {
     return std::ranges::all_of(word, [](char letter) { return std::isalpha(letter); });
@@ -78,7 +91,7 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
   for (const KindRun& run : PlacedRuns()) {
     for (int place = 0; place < run.count && !run.code.empty(); ++place) {
       const std::string code = run.CodeOf(place);
-      SCOPED_TRACE(fmt::format("the block codes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
+      SCOPED_TRACE(fmt::format("kBlockCodes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
       EXPECT_EQ(MapData::GetBlockTypeFromString(code), run.Member(place));
       EXPECT_EQ(MapData::GetBlockJsonFormat(run.Member(place)), code);
       coded.insert(run.value + place);
@@ -141,6 +154,7 @@ TEST(Kinds, EveryGoalCodeOfTheGameIsListed) {
 
 TEST(Kinds, TheTestBoardsReadEveryPlacedKind) {
   for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
     const std::string word = run.IsPlainWord() ? run.word : run.CellsOf(0);
     EXPECT_THAT(KindsOn({.board = word}), testing::Contains(run.Member(0)))
         << "the test boards of tools/playtest/driver/text_board.cpp do not read " << word << " as " << run.kind;
@@ -153,6 +167,7 @@ TEST(Kinds, TheStressBoardsPlaceEveryPlacedKindAndNoOther) {
   for (int seed = 1; seed <= kBoards; ++seed) placed.merge(KindsOn(RandomLevel(seed)));
   const std::vector<KindRun> runs = PlacedRuns();
   for (const KindRun& run : runs) {
+    if (!run.IsRead()) continue;
     EXPECT_TRUE(std::ranges::any_of(placed, [&](IBlockType block) { return run.Holds(block); }))
         << "none of " << kBoards << " boards of tools/playtest/driver/random_level.cpp places " << run.kind;
   }
@@ -195,6 +210,7 @@ TEST(Kinds, TheGreedyPlayerWantsTheGoalThatCountsAKind) {
 TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
   LevelDriver level;
   for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
     SCOPED_TRACE(
         fmt::format("{} in src/board/building/block_factory.cpp and src/scenes/level/templates/obstacles/", run.kind));
     for (int place = 0; place < run.count; ++place) {
@@ -223,6 +239,7 @@ TEST(Kinds, EveryKindWithAGoalCountsForItWhenBroken) {
   }
   LevelDriver level;
   for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
     const auto& row =
         *std::ranges::find_if(Kinds()["obstacles"], [&](const auto& each) { return each["kind"] == run.kind; });
     if (!row.contains("goal") || countedApart.contains(run.kind)) continue;
