@@ -60,18 +60,17 @@ TEST(BoardText, ObstacleCodesGoBothWays) {
       {"O10", MilkCarton},
       {"O11.2.H3", SpriteDrink_2_HP3},
       {"O13.0", NumberChocolate},
-      {"O14", None},
+      {"O0", None},  // the kinds' codes count from O1, so that this one stays unknown whatever is added
   };
   for (const auto& [code, kind] : kinds) EXPECT_EQ(MapData::GetBlockTypeFromString(code), kind) << code;
 
-  int written = 0;
-  for (IBlockType kind = None; kind <= NumberChocolate_6; kind = kind + 1) {
+  // Which kinds have a code is Kinds.TheBlockCodesReadAndWriteEveryPlacedKind's to say, from the list of kinds; here
+  // every code that is written reads back, up to far beyond the last kind.
+  constexpr int kBeyondEveryKind = 256;
+  for (IBlockType kind = None; static_cast<int>(kind) < kBeyondEveryKind; kind = kind + 1) {
     const std::string code = MapData::GetBlockJsonFormat(kind);
-    if (code.empty()) continue;
-    ++written;
-    EXPECT_EQ(MapData::GetBlockTypeFromString(code), kind) << code;
+    if (!code.empty()) EXPECT_EQ(MapData::GetBlockTypeFromString(code), kind) << code;
   }
-  EXPECT_EQ(written, 66);
 }
 
 TEST(BoardText, DropListsBelongToDeclaredGenerators) {

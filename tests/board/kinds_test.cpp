@@ -43,6 +43,19 @@ struct KindRun {
   bool Holds(IBlockType block) const { return IsBetween(block, Member(0), Member(count - 1)); }
   std::string CodeOf(int place) const { return fmt::format(fmt::runtime(code), first + place); }
   std::string CellsOf(int place) const { return fmt::format(fmt::runtime(cells), first + place); }
+  /// Whether the game reads each member's code. One that it does not read fails
+  /// Kinds.TheBlockCodesReadAndWriteEveryPlacedKind, which names the place; the checks that put the kind on a board
+  /// leave it out, rather than blame a place that is not at fault.
+  bool IsRead() const {
+    for (int place = 0; place < count && !code.empty(); ++place) {
+      try {
+        if (MapData::GetBlockTypeFromString(CodeOf(place)) != Member(place)) return false;
+      } catch (const std::exception&) {
+        return false;
+      }
+    }
+    return true;
+  }
   /// A level file's word that has no number or colour in it is a test board's word too.
   bool IsPlainWord() const {
     return std::ranges::all_of(word, [](char letter) { return std::isalpha(letter); });
@@ -78,7 +91,7 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
   for (const KindRun& run : PlacedRuns()) {
     for (int place = 0; place < run.count && !run.code.empty(); ++place) {
       const std::string code = run.CodeOf(place);
-      SCOPED_TRACE(fmt::format("the block codes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
+      SCOPED_TRACE(fmt::format("kBlockCodes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
       EXPECT_EQ(MapData::GetBlockTypeFromString(code), run.Member(place));
       EXPECT_EQ(MapData::GetBlockJsonFormat(run.Member(place)), code);
       coded.insert(run.value + place);
@@ -141,19 +154,27 @@ TEST(Kinds, EveryGoalCodeOfTheGameIsListed) {
 
 TEST(Kinds, TheTestBoardsReadEveryPlacedKind) {
   for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
     const std::string word = run.IsPlainWord() ? run.word : run.CellsOf(0);
     EXPECT_THAT(KindsOn({.board = word}), testing::Contains(run.Member(0)))
         << "the test boards of tools/playtest/driver/text_board.cpp do not read " << word << " as " << run.kind;
   }
 }
 
-TEST(Kinds, TheStressBoardsPlaceEveryPlacedKind) {
+TEST(Kinds, TheStressBoardsPlaceEveryPlacedKindAndNoOther) {
   constexpr int kBoards = 300;
   std::set<IBlockType> placed;
   for (int seed = 1; seed <= kBoards; ++seed) placed.merge(KindsOn(RandomLevel(seed)));
-  for (const KindRun& run : PlacedRuns()) {
+  const std::vector<KindRun> runs = PlacedRuns();
+  for (const KindRun& run : runs) {
+    if (!run.IsRead()) continue;
     EXPECT_TRUE(std::ranges::any_of(placed, [&](IBlockType block) { return run.Holds(block); }))
         << "none of " << kBoards << " boards of tools/playtest/driver/random_level.cpp places " << run.kind;
+  }
+  for (const IBlockType block : placed) {
+    EXPECT_TRUE(std::ranges::any_of(runs, [&](const KindRun& run) { return run.Holds(block); }))
+        << "a board of tools/playtest/driver/random_level.cpp places IBlockType " << static_cast<int>(block)
+        << ", which no run of " << kTable << " holds: in its words, % is a number from 1 to 6 and # one from 1 to 3";
   }
 }
 
@@ -189,6 +210,7 @@ TEST(Kinds, TheGreedyPlayerWantsTheGoalThatCountsAKind) {
 TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
   LevelDriver level;
   for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
     SCOPED_TRACE(
         fmt::format("{} in src/board/building/block_factory.cpp and src/scenes/level/templates/obstacles/", run.kind));
     for (int place = 0; place < run.count; ++place) {
@@ -201,6 +223,43 @@ TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
       // A number of no colour takes one when the board is built.
       EXPECT_TRUE(run.Holds(block->blockType)) << static_cast<int>(block->blockType);
     }
+  }
+}
+
+// A kind with a goal must count itself once it is broken (GameMain::DecreaseCollect, or a piece thrown to the goal
+// panel): forgotten, a level of that goal can only be lost, and nothing else fails. Each is hit where it stands by a
+// match of each colour in turn until it is gone, then given the hammer.
+TEST(Kinds, EveryKindWithAGoalCountsForItWhenBroken) {
+  // A flower is reached by the water's road and a number by freeing its pieces in order, not by a hit. Nothing in play
+  // counts bags, and the level kit refuses that goal (UNCOUNTED_GOALS of tools/levelkit/checks.py).
+  const std::set<std::string> countedApart{"RescueFriend", "NumberChocolate", "PastryBag"};
+  std::map<std::string, nlohmann::json> goals;
+  for (const auto& row : Kinds()["goals"]) {
+    if (row.contains("goal")) goals[row["goal"]] = row;
+  }
+  LevelDriver level;
+  for (const KindRun& run : PlacedRuns()) {
+    if (!run.IsRead()) continue;
+    const auto& row =
+        *std::ranges::find_if(Kinds()["obstacles"], [&](const auto& each) { return each["kind"] == run.kind; });
+    if (!row.contains("goal") || countedApart.contains(run.kind)) continue;
+    const nlohmann::json& goal = goals.at(row["goal"]);
+    const bool digs = run.code.starts_with("O8");
+    level.Start({.board = fmt::format("{} r g", run.CellsOf(0)),
+                 .goals = fmt::format("{}:1", goal["codes"][0].get<std::string>()),
+                 .mode = digs ? GoalTarget::Digging : GoalTarget::Score,
+                 .modeParameters = digs ? "Direction:1" : ""});
+    constexpr int kMostHits = 4 * kColorCount;
+    for (int hit = 0; hit < kMostHits && BoardManager::main->GetBlock(0, 0); ++hit) {
+      LevelDriver::Game().EventCounter();
+      BoardManager::main->SlotCrush({.x = 0, .y = 0, .fromCrushId = hit % kColorCount});
+    }
+    if (BlockInterface* block = BoardManager::main->GetBlock(0, 0)) block->CrushByBooster(Match3::BoosterType::Hammer);
+    level.Settle();
+    EXPECT_EQ(LevelDriver::Game().countOfEachTargetCountPreValue[CollectBlockType{goal["value"].get<int>()}], 0)
+        << "the class " << row["class"].get<std::string>() << " (src/board/obstacles/) breaks " << run.kind
+        << " without counting it for the goal " << row["goal"].get<std::string>()
+        << ": it calls no GameMain::DecreaseCollect(CollectBlockType::" << goal["kind"].get<std::string>() << ")";
   }
 }
 

@@ -89,6 +89,15 @@ class Enums(Check):
 
 
 class LevelKit(Check):
+    def test_a_plain_word_names_a_run_of_one(self):
+        # The level kit takes a word without a number or a colour as the code of the run's only member.
+        for row in filter(placed, kinds.OBSTACLES):
+            if row["word"].isalpha() and row.get("count", 1) > 1:
+                with self.subTest(word=row["word"]):
+                    self.fail(f'{row["kind"]} of {TABLE} is a run of {row["count"]}, which a plain word such as '
+                              f'"{row["word"]}" cannot name: give it a number, as "X1", and read it in '
+                              f"tools/levelkit/words.py")
+
     def test_the_words_read_as_their_codes(self):
         for row in filter(placed, kinds.OBSTACLES):
             with self.subTest(word=row["word"]):

@@ -37,7 +37,8 @@ class HowToPlay(unittest.TestCase):
                                {"kind": "Mouse"}],
                  "goals": [{"kind": "NormalRed", "codes": ["N1"]}, {"kind": "Crunky", "codes": ["O2", "O2.1"]}]}
         check_kinds(table)
-        table["obstacles"].append({"kind": "Weed", "code": "O14.{}"})
+        # The kinds' codes count from O1, so that O0 stays unexplained whatever is added.
+        table["obstacles"].append({"kind": "Weed", "code": "O0.{}"})
         with self.assertRaisesRegex(AssetError, "kinds.json has Weed, which the how-to-play page does not explain"):
             check_kinds(table)
 

@@ -31,7 +31,9 @@ constexpr auto kChipCodes = std::to_array<ChipCode>({
     {ChipType::OreoCracker, Powerup::OreoCracker, "O", false},
 });
 
-// A run of `count` obstacle kinds. In `code`, {} stands for the place in the run, counted from `firstNumber`.
+// A run of `count` obstacle kinds. In `code`, {} stands for the place in the run, counted from `firstNumber`. A row is
+// all that a plain code or a code of the form "O2.{}" needs; the rubble and the drinks, whose codes hold more than the
+// place, are read by hand in GetBlockTypeFromString.
 struct BlockCode {
   IBlockType first;
   std::string_view code;
@@ -100,14 +102,14 @@ IBlockType DiggingFamily(const Parts& parts) {
 IBlockType MapData::GetBlockTypeFromString(std::string_view blockName) {
   const Parts parts = table_text::Split(blockName, '.');
   const std::string_view kind = parts[0];
-  if (kind == "O2") return Crunky_HP1 + (NumberIn(blockName, parts, 1) - 1);
-  if (kind == "O3") return CandyFactory_1 + (NumberIn(blockName, parts, 1) - 1);
   if (kind == "O8") return DiggingFamily(parts) + (NumberIn(blockName, parts, 1, 1) - 1);
-  if (kind == "O13") return NumberChocolate + NumberIn(blockName, parts, 1);
   if (kind == "O11") {
     const int color = NumberIn(blockName, parts, 1) - 1;
     return SpriteDrink_1_HP1 + (kHitPointLevels * color + NumberIn(blockName, parts, 2, 1) - 1);
   }
+  // A run whose code is its kind and the place in it ("O2.{}") is read from the list, as the plain kinds are.
+  const auto* run = std::ranges::find(kBlockCodes, fmt::format("{}.{{}}", kind), &BlockCode::code);
+  if (run != kBlockCodes.end()) return run->first + (NumberIn(blockName, parts, 1) - run->firstNumber);
   const auto* plain = std::ranges::find(kBlockCodes, kind, &BlockCode::code);
   return plain == kBlockCodes.end() ? None : plain->first;
 }
