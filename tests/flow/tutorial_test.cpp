@@ -5,6 +5,9 @@
 #include "core/boot/load_scene_utility.h"
 #include "core/popup/popup_system.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "pieces/animation/idle_decorations.h"
 #include "pieces/chip.h"
 #include "playtest/driver/level_driver.h"
 #include "playtest/driver/tutorial_player.h"
@@ -39,6 +42,33 @@ void ExpectTheGuideHidesNothing(LevelDriver& level) {
     EXPECT_FALSE(Overlaps(area, goals));
     if (!hand.empty()) EXPECT_FALSE(Overlaps(area, Rect::Around(Driver::ScreenPoint(*hand[0]), Vec2(24))));
     if (!tapHint.empty()) EXPECT_FALSE(Overlaps(area, ScreenRect(*tapHint[0])));
+  }
+}
+
+Rect ScreenBounds(const Renderer& picture) {
+  const Camera& camera = *Camera::Showing(picture.entity);
+  const Rect bounds = picture.WorldBounds();
+  const Vec2 a = camera.WorldToScreen(bounds.min);
+  const Vec2 b = camera.WorldToScreen(bounds.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// "Tap to continue" leaves the arrows where pieces come in and leave in view, and stands a little apart from Theo's
+/// bubble and skip button.
+void ExpectTheTapHintHidesNothing(LevelDriver& level) {
+  const auto tapHint = level.FindNamed("level_tutorial/tap_hint");
+  if (tapHint.empty()) return;
+  const Rect plate = ScreenRect(*tapHint[0]);
+  for (const AnimationBringdownEntry* marker :
+       BoardManager::main->slotGroup->GetAllInChildren<AnimationBringdownEntry>()) {
+    for (const SpriteRenderer* picture : marker->entity.GetAllInChildren<SpriteRenderer>()) {
+      EXPECT_FALSE(Overlaps(plate, ScreenBounds(*picture))) << "a marker of " << marker->entity.Parent()->name;
+    }
+  }
+  const double apart = 16 * Canvas::ScaleFactor();
+  for (const char* part : {"guide/bubble", "guide/skip"}) {
+    const Rect area = ScreenRect(*level.FindNamed(part).at(0));
+    EXPECT_FALSE(Overlaps({area.min - apart, area.max + apart}, plate)) << part;
   }
 }
 
@@ -90,6 +120,7 @@ TEST(LevelTutorial, EachIsFollowedToItsEndAndShowsWhatItTeaches) {
       int steps = 0;
       for (; WaitForTutorialHint(level); ++steps) {
         ExpectTheGuideHidesNothing(level);
+        ExpectTheTapHintHidesNothing(level);
         FollowTutorialStep(level);
       }
       EXPECT_EQ(steps, lesson.steps);

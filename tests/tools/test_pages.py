@@ -7,7 +7,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
 from assetbuild.files import AssetError  # noqa: E402
-from assetbuild.pages import check_kinds, met_kinds  # noqa: E402
+from assetbuild.pages import Page, check_kinds, met_kinds  # noqa: E402
 
 
 def level(number, cells, goals=""):
@@ -41,6 +41,11 @@ class HowToPlay(unittest.TestCase):
         table["obstacles"].append({"kind": "Weed", "code": "O0.{}"})
         with self.assertRaisesRegex(AssetError, "kinds.json has Weed, which the how-to-play page does not explain"):
             check_kinds(table)
+
+    def test_a_card_without_a_title_or_a_picture_stops_the_build(self):
+        for picture, title, missing in (("goals/bomb", "", "title"), (None, "Bomb", "picture"), ((), "Two", "picture")):
+            with self.subTest(missing=missing), self.assertRaisesRegex(AssetError, f"a card without a {missing}"):
+                Page({}, Path("/nonexistent")).cards([(picture, title, "It clears a row.", "")])
 
 
 if __name__ == "__main__":

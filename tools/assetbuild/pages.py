@@ -57,8 +57,10 @@ BOOSTER_PICTURES = {
     "shuffle": "icons/shuffle",
 }
 HEAD_STARTS = ("start_moves", "start_rocket", "start_bomb")
-SPECIALS = (("tip_line", "goals/line_h"), ("tip_bomb", "goals/bomb"), ("tip_prism", "goals/rainbow"),
-            ("tip_combine", None))
+# Each special's name, what it does, and its picture; a swap of two specials shows two.
+SPECIALS = (("help_line_name", "tip_line", "goals/line_h"), ("help_bomb_name", "tip_bomb", "goals/bomb"),
+            ("help_prism_name", "tip_prism", "goals/rainbow"),
+            ("help_combine_name", "tip_combine", ("goals/line_h", "goals/bomb")))
 # Name, what it is (the key of a text), author, licence, and the Debian package that holds the licence's text.
 CREDITS = (
     ("Comfortaa", "about_font", "Johan Aakerlund", "SIL Open Font License 1.1", "fonts-comfortaa"),
@@ -163,10 +165,16 @@ class Page:
         return f'<img src="../../{path}" alt="" width="64" height="64">'
 
     def cards(self, cards):
-        """Cards of (picture, title, text, note), each markup already."""
+        """Cards of (picture, title, text, note), each markup already but the picture: its name, or a pair of names
+        for two pictures that overlap. Every card has a picture and a title."""
         self.add('<ul class="cards">')
         for picture, title, text, note in cards:
-            shown = self.picture(picture) if picture else '<span class="blank"></span>'
+            if not picture or not title:
+                raise AssetError(f"the pages have a card without a {'title' if picture else 'picture'}: {text}")
+            if isinstance(picture, tuple):
+                shown = '<span class="pair">' + "".join(self.picture(name) for name in picture) + "</span>"
+            else:
+                shown = self.picture(picture)
             aside = f'<span class="note">{note}</span>' if note else ""
             self.add(f"<li>{shown}<div><h3>{title}{aside}</h3><p>{text}</p></div></li>")
         self.add("</ul>")
@@ -178,7 +186,7 @@ class Page:
 def help_page(page, english, kinds):
     page.paragraph("help_intro")
     page.section("help_specials")
-    page.cards((picture, "", page.text(key), "") for key, picture in SPECIALS)
+    page.cards((picture, page.text(name), page.text(key), "") for name, key, picture in SPECIALS)
     page.section("help_boosters", "help_boosters_body")
     page.cards((BOOSTER_PICTURES[name], page.text(f"{name}_name"), page.text(f"{name}_guide"), "")
                for name in boosters(english))

@@ -46,6 +46,8 @@ class TutorialController : public Component {
   void PlaceHint(const TutorialStep& step, TutorialTask& task);
   /// The parts of the HUD that the guide ought to leave in view, on the screen.
   std::vector<TutorialView::KeepClear> HudToKeepClear() const;
+  /// The arrows on the board's edges where pieces come in and leave, on the screen.
+  std::vector<TutorialView::KeepClear> BoardMarkersToKeepClear() const;
   void CarryOut(const TutorialStep& step);
   Routine SwapWhenReady(const TutorialStep* step);
   Booster& TaughtBooster() const;

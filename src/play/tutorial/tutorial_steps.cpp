@@ -2,9 +2,11 @@
 #include "core/analytics/analytics.h"
 #include "core/player/player_data.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "pieces/animation/animation_assistant.h"
+#include "pieces/animation/idle_decorations.h"
 #include "pieces/chip.h"
 #include "play/boosters/booster.h"
 #include "play/game_main.h"
@@ -29,6 +31,8 @@ constexpr double kGoalHoleSize = 0.5625;
 constexpr double kBoosterHoleSize = 0.62;
 constexpr double kGoalPanelWeight = 2;
 constexpr double kBoosterWeight = 0.5;
+/// The arrows where pieces come in and leave are what a lesson about them shows, as much as a hole.
+constexpr double kMarkerWeight = 4;
 
 bool GoesLeft(const TutorialStep& drag) { return drag.partner.x < drag.cell.x; }
 
@@ -127,8 +131,27 @@ void TutorialController::PlaceHint(const TutorialStep& step, TutorialTask& task)
     drag.maxBeginTouchDistance = kMaxBeginTouchDistance * std::max(1.0, Screen::Size().y / kUsualScreenHeight);
     view->SetHand(drag.startLocation, GoesLeft(step) ? TutorialView::kHandMoveLeft : TutorialView::kHandMoveBottom);
   }
-  view->tapHint->SetActive(step.kind == Tap || step.kind == TapAfterGoal);
-  view->PlaceGuide(step.character, HudToKeepClear());
+  const bool waitsForTap = step.kind == Tap || step.kind == TapAfterGoal;
+  view->tapHint->SetActive(waitsForTap);
+  // The board's markers count as much as what the step shows, the HUD less; the guide and the tap hint keep clear
+  // of both.
+  std::vector<TutorialView::KeepClear> around = BoardMarkersToKeepClear();
+  const std::vector<TutorialView::KeepClear> hud = HudToKeepClear();
+  around.insert(around.end(), hud.begin(), hud.end());
+  view->PlaceGuide(step.character, around);
+}
+
+std::vector<TutorialView::KeepClear> TutorialController::BoardMarkersToKeepClear() const {
+  std::vector<TutorialView::KeepClear> areas;
+  const Ref<Entity> cells = BoardManager::main ? BoardManager::main->slotGroup : Ref<Entity>();
+  if (!cells) return areas;
+  for (const AnimationBringdownEntry* marker : cells->GetAllInChildren<AnimationBringdownEntry>()) {
+    for (const SpriteRenderer* picture : marker->entity.GetAllInChildren<SpriteRenderer>()) {
+      const Rect bounds = picture->WorldBounds();
+      areas.push_back({{gameCamera->WorldToScreen(bounds.min), gameCamera->WorldToScreen(bounds.max)}, kMarkerWeight});
+    }
+  }
+  return areas;
 }
 
 std::vector<TutorialView::KeepClear> TutorialController::HudToKeepClear() const {

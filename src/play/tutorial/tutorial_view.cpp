@@ -1,5 +1,10 @@
 #include "play/tutorial/tutorial_view.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numeric>
+
 #include "core/popup/popup_base.h"
 #include "core/text/localization_text.h"
 #include "core/ui/character.h"
@@ -30,6 +35,11 @@ constexpr double kOffScreenWeight = 8;
 /// Around the hand's fingertip, in canvas units: the picture and the way it slides.
 constexpr Rect kHandReach{{-70, -120}, {70, 20}};
 constexpr double kScreenMargin = 6;
+/// How far the guide keeps from the tap hint, so that the two read as apart.
+constexpr double kTapHintGap = 24;
+/// The tap hint slides along the foot of the screen more readily than the guide moves, since the guide's place is
+/// chosen for its step and the tap hint's is not; it rises no more readily.
+constexpr double kTapHintSlideCost = 1;
 
 double Overlap(const Rect& a, const Rect& b) {
   const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
@@ -37,6 +47,22 @@ double Overlap(const Rect& a, const Rect& b) {
 }
 
 double Area(const Rect& box) { return box.Size().x * box.Size().y; }
+
+Rect Moved(const Rect& box, Vec2 shift) { return {box.min + shift, box.max + shift}; }
+
+double GuideWayCost(Vec2 shift) { return glm::length(shift) * kGuideMoveCost; }
+double TapHintWayCost(Vec2 shift) { return glm::length(Vec2(shift.x * kTapHintSlideCost, shift.y * kGuideMoveCost)); }
+
+/// Where the guide and the tap hint may go, in the overlay's world: steps around their places, row by row.
+std::vector<Vec2> Shifts() {
+  std::vector<Vec2> shifts;
+  for (int i = -kGuideSteps; i <= kGuideSteps; ++i) {
+    for (int j = -kGuideSteps; j <= kGuideSteps; ++j) shifts.emplace_back(i * kGuideStep, j * kGuideStep);
+  }
+  return shifts;
+}
+/// The index of no shift among `Shifts()`.
+constexpr std::size_t kNoShift = static_cast<std::size_t>(kGuideSteps) * (2 * kGuideSteps + 1) + kGuideSteps;
 
 }  // namespace
 
@@ -154,8 +180,7 @@ void TutorialView::ClearMasks() {
   holeAreas.clear();
 }
 
-void TutorialView::PlaceGuide(Vec2 position, std::span<const KeepClear> others) {
-  SetCharacterPosition(position);
+std::vector<std::pair<Rect, double>> TutorialView::AreasToKeepClear(std::span<const KeepClear> others) const {
   // Everything is weighed in the overlay's world, whose unit is the canvas unit.
   const auto toWorld = [this](const Rect& screenArea) {
     return Rect{renderCamera->ScreenToWorld(screenArea.min), renderCamera->ScreenToWorld(screenArea.max)};
@@ -167,36 +192,76 @@ void TutorialView::PlaceGuide(Vec2 position, std::span<const KeepClear> others) 
     keep.emplace_back(Rect{tip + kHandReach.min, tip + kHandReach.max}, kHoleWeight);
   }
   for (const KeepClear& other : others) keep.emplace_back(toWorld(other.screenArea), other.weight);
-  if (tapHint->ActiveSelf()) keep.emplace_back(tapHint->WorldRect(), kHoleWeight);
+  return keep;
+}
 
+std::vector<Rect> TutorialView::GuideShapes() const {
   // The skip button shows only once the dim has faded in, but it must find its room now.
   std::vector<Rect> parts;
   for (const Entity* part : guideParts) {
     const bool shows = part->ActiveSelf() || (part == &skipButton->entity && showSkipButton);
     if (shows && part->Parent()->ActiveInHierarchy()) parts.push_back(part->WorldRect());
   }
-  const Rect screen = toWorld({{0, 0}, Screen::Size()});
-  const Rect inside{screen.min + kScreenMargin, screen.max - kScreenMargin};
+  return parts;
+}
 
-  const auto costAt = [&](Vec2 shift) {
-    double cost = glm::length(shift) * kGuideMoveCost;
-    for (const Rect& part : parts) {
-      const Rect moved{part.min + shift, part.max + shift};
+std::vector<double> TutorialView::CostsAt(std::span<const Vec2> shifts, std::span<const Rect> shapes,
+                                          std::span<const std::pair<Rect, double>> keep, double margin,
+                                          const std::function<double(Vec2)>& wayCost) const {
+  const Rect screen{renderCamera->ScreenToWorld({0, 0}), renderCamera->ScreenToWorld(Screen::Size())};
+  const Rect inside{screen.min + margin, screen.max - margin};
+  std::vector<double> costs;
+  costs.reserve(shifts.size());
+  for (const Vec2& shift : shifts) {
+    double cost = wayCost(shift);
+    for (const Rect& shape : shapes) {
+      const Rect moved = Moved(shape, shift);
       cost += (Area(moved) - Overlap(moved, inside)) * kOffScreenWeight;
       for (const auto& [area, weight] : keep) cost += Overlap(moved, area) * weight;
     }
-    return cost;
-  };
-  Vec2 best{};
-  double bestCost = costAt(best);
-  for (int i = -kGuideSteps; i <= kGuideSteps; ++i) {
-    for (int j = -kGuideSteps; j <= kGuideSteps; ++j) {
-      const Vec2 shift{i * kGuideStep, j * kGuideStep};
-      const double cost = costAt(shift);
-      if (cost < bestCost) bestCost = cost, best = shift;
-    }
+    costs.push_back(cost);
   }
-  SetCharacterPosition(position + best / character->Parent()->WorldScale());
+  return costs;
+}
+
+void TutorialView::PlaceGuide(Vec2 position, std::span<const KeepClear> others) {
+  SetCharacterPosition(position);
+  const std::vector<Rect> parts = GuideShapes();
+  const std::vector<Vec2> shifts = Shifts();
+  const std::vector<std::pair<Rect, double>> keep = AreasToKeepClear(others);
+  const std::vector<double> guideCosts = CostsAt(shifts, parts, keep, kScreenMargin, GuideWayCost);
+  // Where nothing is cheaper, the guide stays where it is.
+  std::size_t guide = kNoShift;
+  for (std::size_t i = 0; i < shifts.size(); ++i) {
+    if (guideCosts[i] < guideCosts[guide]) guide = i;
+  }
+
+  if (tapHint->ActiveSelf()) {
+    // The tap hint and the guide are placed together: of all the pairs of places, the one that costs the two least,
+    // where the guide keeps a little away from the tap hint. The tap hint may go nearer the edge than the guide.
+    tapHint->SetAnchoredPosition(tapHintHome);
+    const Rect plate = tapHint->WorldRect();
+    const std::array plateShape{plate};
+    const std::vector<double> plateCosts = CostsAt(shifts, plateShape, keep, 0, TapHintWayCost);
+    std::vector<std::size_t> order(shifts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return plateCosts[i]; });
+    const double cheapestGuide = guideCosts[guide];
+    double best = std::numeric_limits<double>::infinity();
+    std::size_t platePlace = kNoShift;
+    for (const std::size_t p : order) {
+      if (plateCosts[p] + cheapestGuide >= best) break;
+      const Rect around{plate.min + shifts[p] - kTapHintGap, plate.max + shifts[p] + kTapHintGap};
+      for (std::size_t g = 0; g < shifts.size(); ++g) {
+        double cost = plateCosts[p] + guideCosts[g];
+        if (cost >= best) continue;
+        for (const Rect& part : parts) cost += Overlap(Moved(part, shifts[g]), around) * kHoleWeight;
+        if (cost < best) best = cost, guide = g, platePlace = p;
+      }
+    }
+    tapHint->SetAnchoredPosition(tapHintHome + shifts[platePlace] / tapHint->Parent()->WorldScale());
+  }
+  SetCharacterPosition(position + shifts[guide] / character->Parent()->WorldScale());
 }
 
 void TutorialView::SetTriggerInvisible(const Rect& screenArea) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ class TutorialView : public Component {
     double weight = 1;
   };
   /// Puts the guide at `position`, or as near to it as it can go without covering the holes, the hand and `others`,
-  /// and without leaving the screen. Call it once the step's holes and hand are in place.
+  /// and without leaving the screen. When the tap hint shows, it is placed with it in the same way, from its home at
+  /// the foot of the screen, and the guide keeps a little away from it. Call it once the step's holes and hand are in
+  /// place.
   void PlaceGuide(Vec2 position, std::span<const KeepClear> others);
 
   // Each of these cuts a hole, and returns the part of the screen that it leaves clear.
@@ -73,12 +76,22 @@ class TutorialView : public Component {
   Ref<Entity> textBaseImage;
   Ref<LocalizationText> tutorialText;
   Ref<Entity> tapHint;  ///< For a step that a tap anywhere ends.
+  Vec2 tapHintHome;     ///< Its anchored position when nothing is in its way.
   /// The guide's parts that must keep clear of what a step shows: the figure, the bubble, the buttons beside them.
   std::vector<Ref<Entity>> guideParts;
 
  private:
   /// The picture is drawn `pictureScale` times the size of the area, around its centre.
   Rect PlaceMask(Sprite shape, const Rect& screenArea, double pictureScale = 1);
+  /// The guide's parts that show, in the overlay's world.
+  std::vector<Rect> GuideShapes() const;
+  /// What a step shows, with `others`, in the overlay's world, each with its weight.
+  std::vector<std::pair<Rect, double>> AreasToKeepClear(std::span<const KeepClear> others) const;
+  /// What each of `shifts` would cost `shapes`: the way moved, as `wayCost` weighs it, and what they would cover of
+  /// `keep` and of the screen's edge, `margin` wide.
+  std::vector<double> CostsAt(std::span<const Vec2> shifts, std::span<const Rect> shapes,
+                              std::span<const std::pair<Rect, double>> keep, double margin,
+                              const std::function<double(Vec2)>& wayCost) const;
   void PrepareMaskTexture();
   void Reveal();
   void Conceal();

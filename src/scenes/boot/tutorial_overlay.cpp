@@ -68,7 +68,7 @@ void AddGuide(Entity& overlay, TutorialView& view) {
 }
 
 /// On one line at the foot of the screen, where a dialogue says the same. The board may reach that far, so it has a
-/// plate of its own, and the guide keeps clear of it.
+/// plate of its own; each step moves it off what it shows, and the guide keeps clear of it.
 void AddTapHint(Entity& overlay, TutorialView& view) {
   const Placement foot{.at = {0, 21}, .size = {264, 34}, .anchor = anchor::kBottom};
   Image& plate = ui::AddCapsule(overlay, "tap_hint", "ui/pill_dark", foot);
@@ -76,6 +76,7 @@ void AddTapHint(Entity& overlay, TutorialView& view) {
   ui::AddText(plate.entity, "text", ui::Localized("tutorial_tap"), ui::OutlinedStyle(18), {{0, 1}, {240, 28}});
   ui::Pulse(plate.entity);
   view.tapHint = plate.entity;
+  view.tapHintHome = foot.at;
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void AddOffers(Entity& panel, PopupGameOutOfMoves& popup) {
 
 void AddBundle(Entity& panel, PopupGameOutOfMoves& popup) {
   popup.RewardData = ShopCatalog::Shipped().outOfMoves;
-  Entity& card = ui::AddCard(panel, "bundle", {{0, -132}, {kOfferWidth, 100}}, "ui/card_gold").entity;
+  Entity& card = ui::AddCard(panel, "bundle", {{0, -130}, {kOfferWidth, 100}}, "ui/card_gold").entity;
   AddMovesIcon(card, {-227, 3}, 72, popup.kFullOffer.moves);
   AddPrizes(card, popup.RewardData.RewardItems, {.at = {-42, 8}, .size = 54, .step = {70, 70}});
   ui::AddTwinkles(card, {-70, 0}, {380, 90}, 4);
@@ -95,7 +95,7 @@ void BuildOutOfMovesPopup(Entity& root) {
   AddOffers(frame.main, popup);
   AddBundle(frame.main, popup);
   popup.warning = ui::AddText(frame.main, "warning", ui::Localized("out_of_moves_warning"), ui::CaptionStyle(17),
-                              {{0, -199}, {kOfferWidth, 24}})
+                              {{0, -195}, {kOfferWidth, 24}})
                       .entity;
   AddStuckNotice(frame.main, popup);
   popup.offers.emplace_back(AddGemBalance(frame.main));
