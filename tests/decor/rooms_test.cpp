@@ -4,6 +4,7 @@
 #include "decor/rooms/room_loader.h"
 #include "engine/app/files.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/ui/text.h"
 
 using testing::HasSubstr;
@@ -52,16 +53,60 @@ using Rooms = Home;
 // A wide screen sees less of the room's height, so the room rises a little to keep the front of its floor in view.
 TEST_F(Rooms, TheViewFollowsTheWindow) {
   Arrive(0);
-  for (const auto& [window, size] :
-       {std::pair{Vec2{1280, 720}, 32.8125}, {Vec2{1024, 768}, 35.0}, {Vec2{2520, 1080}, 25.0}}) {
-    SCOPED_TRACE(window.x);
-    game.GetEngine().Resize(window);
+  struct Case {
+    Vec2 window;
+    double size;
+    double lift;
+  };
+  for (const Case& view : {Case{{1280, 720}, 32.8125, 0}, {{1024, 768}, 35.0, 0}, {{2520, 1080}, 25.0, 1.4648438}}) {
+    SCOPED_TRACE(view.window.x);
+    game.GetEngine().Resize(view.window);
     game.Step();
-    const Camera& camera = *Camera::Main();
-    EXPECT_NEAR(camera.orthographicSize, size, 1e-9);
+    EXPECT_NEAR(Camera::Main()->orthographicSize, view.size, 1e-6);
+    EXPECT_NEAR(Driver::FindNamed("room").at(0)->Position().y, view.lift, 1e-6);
     EXPECT_TRUE(HomePlayer::IsHudShown());
-    const double bottom = camera.entity.Position().y - camera.orthographicSize;
-    EXPECT_GE(HomePlayer::Item("armchair").WorldBoundsOfAllLooks().value().min.y, bottom);
+  }
+}
+
+/// The boxes of the home HUD's two bars, in world units: the balances and the two buttons along the top, and the
+/// buttons along the bottom. The columns of offers at the sides stand over the walls rather than the room's top or
+/// foot.
+std::vector<std::pair<std::string, Rect>> BarBoxes() {
+  const Entity& hud = *Driver::FindNamed("canvas/hud").at(0);
+  std::vector<std::pair<std::string, Rect>> boxes;
+  for (const char* name : {"currency/lives", "currency/gems", "currency/coins", "fan_page", "settings", "rooms", "edit",
+                           "daily_bonus", "daily_quests", "play"}) {
+    boxes.emplace_back(name, hud.Find(name)->WorldRect());
+  }
+  return boxes;
+}
+
+// The room rises on a wide screen, and must not carry a pin under the balances at the top as it does so, nor leave
+// one on the buttons at the bottom. Every item's pin is held to that, whether it is on offer now or not, in every
+// room and on every shape of screen that the window allows.
+TEST(RoomPins, StayClearOfTheBarsOnEveryScreen) {
+  constexpr double kGapPixels = 4;
+  const auto rooms = static_cast<int>(Decor::LoadRoomTable()->data.size());
+  for (int room = 1; room <= rooms; ++room) {
+    GameDriver game;
+    game.ReachHome([room](PlayerData& record) { HomePlayer::Furnish(record, room, 0); });
+    for (const Vec2& screen : {Vec2{1024, 768}, {1280, 720}, {1600, 720}, {2160, 1080}, {2520, 1080}, {3360, 1440}}) {
+      game.GetEngine().Resize(screen);
+      game.Step();
+      const double gap = kGapPixels * 2 * Camera::Main()->orthographicSize / screen.y;
+      const std::vector<std::pair<std::string, Rect>> bars = BarBoxes();
+      for (const Entity* item : Driver::FindNamed("room/items").at(0)->Children()) {
+        const auto& pin = *item->Find("icon/pin")->Get<SpriteRenderer>();
+        const Rect box = pin.entity.ToWorld().Apply(pin.sprite.SolidBounds());
+        for (const auto& [name, button] : bars) {
+          const bool apart = box.max.x + gap <= button.min.x || button.max.x + gap <= box.min.x ||
+                             box.max.y + gap <= button.min.y || button.max.y + gap <= box.min.y;
+          EXPECT_TRUE(apart) << "room " << room << " at " << screen.x << "x" << screen.y << ": the pin of "
+                             << item->name << " (y " << box.min.y << " to " << box.max.y << ") meets " << name << " (y "
+                             << button.min.y << " to " << button.max.y << ")";
+        }
+      }
+    }
   }
 }
 

@@ -9,10 +9,12 @@ struct CameraFit {
   double OrthographicSize(double aspect) const {
     return std::min(maxCameraRatio.x / maxCameraRatio.y * minCameraOrthoSize / aspect, maxCameraOrthoSize);
   }
-  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: two fifths of what it
-  /// loses, so that what stands at the front of the floor stays in view and the highest icons stay below the HUD.
+  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: three sixteenths of what
+  /// it loses. At 21:9 the HUD's two bars leave the icons a band only a little taller than the one they may stand in,
+  /// and that lift puts it midway, so that the lowest pins clear the buttons along the bottom by as much as the
+  /// highest ones clear the balances along the top.
   double RoomLift(double aspect) const {
-    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) * 0.4);
+    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) * 3 / 16);
   }
 
   double maxCameraOrthoSize = 35;

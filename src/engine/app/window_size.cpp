@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -21,6 +22,15 @@ Vec2 ParseWindowSize(std::string_view text) {
   };
   const std::size_t cross = text.find('x');
   return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+}
+
+ScreenFit FitScreen(glm::ivec2 window) {
+  const glm::ivec2 whole = glm::max(window, 1);
+  // Rounded down, so the screen never reaches past the window; a pixel of bar is less harm than a pixel cut off.
+  const glm::ivec2 largest{static_cast<int>(std::floor(whole.y * kWidestAspect + 1e-9)),
+                           static_cast<int>(std::floor(whole.x / kNarrowestAspect + 1e-9))};
+  const glm::ivec2 size = glm::max(glm::min(whole, largest), 1);
+  return {.corner = (whole - size) / 2, .size = size};
 }
 
 }  // namespace engine

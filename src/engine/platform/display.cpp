@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/app/engine.h"
+#include "engine/app/window_size.h"
 #include "engine/base/time.h"
 #include "engine/platform/gpu.h"
 #include "engine/platform/mixer.h"
@@ -23,10 +24,6 @@ using WallClock = std::chrono::steady_clock;
 constexpr auto kStep = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(Time::kStep));
 constexpr int kMostStepsPerFrame = 5;
 constexpr int kPausedWaitMilliseconds = 200;
-
-// A window of another shape gets bars. Screens sold as 21:9 are a little wider than that.
-constexpr double kNarrowestAspect = 4.0 / 3;
-constexpr double kWidestAspect = 2.4;
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
   if (event.keysym.sym == SDLK_BACKSPACE) return Key::Backspace;
@@ -85,12 +82,11 @@ struct Display::State {
 
 bool Display::State::FitScreen() {
   const glm::ivec2 whole = glm::max(window.PixelSize(), 1);
-  const glm::ivec2 size =
-      glm::min(whole, glm::ivec2(glm::ceil(Vec2{whole.y * kWidestAspect, whole.x / kNarrowestAspect})));
-  screenCorner = (whole - size) / 2;
+  const ScreenFit fit = engine::FitScreen(whole);
+  screenCorner = fit.corner;
   windowSize = whole;
-  graphics.SetScreen(screenCorner, size, whole);
-  return std::exchange(screenSize, size) != size;
+  graphics.SetScreen(screenCorner, fit.size, whole);
+  return std::exchange(screenSize, fit.size) != fit.size;
 }
 
 void Display::State::PushPointer(InputEvent::Kind kind, glm::ivec2 at, Engine& engine) const {

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kNoDisplay = "cannot open a window: there is no display";
-constexpr glm::ivec2 kSmallestSize{640, 360};
 
 constexpr std::array<std::pair<SDL_GLattr, int>, 8> kContextAttributes{{
     {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -68,7 +67,8 @@ void Window::Open(const WindowOptions& options) {
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                             options.size.y, flags);
   if (window == nullptr) ThrowSdlError("cannot open a window");
-  if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+  // The window has no minimum size. A window system may give it less all the same, and SDL would then go on drawing
+  // at the minimum, with the part beyond the window cut off; at any size the screen fits inside bars instead.
 
   context = SDL_GL_CreateContext(window);
   if (context == nullptr) ThrowSdlError("cannot draw with OpenGL ES 2");
