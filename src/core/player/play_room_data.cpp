@@ -11,6 +11,12 @@ bool DesignItemData::IsAllVariantUnlocked() const {
   return true;
 }
 
+bool DesignItemData::IsVariantFree(int index) const {
+  if (index >= std::ssize(variantCosts)) return true;
+  const Currency& cost = variantCosts[index];
+  return cost.type == CurrencyType::None || cost.type == CurrencyType::Star || cost.value <= 0;
+}
+
 void PlayRoomData::UpdateData(Items items) {
   designItemDataDict.clear();
   roomOfItems = 0;

@@ -16,6 +16,8 @@ struct DesignItemData {
   void UnlockVariant(int index) { variantUnlockedBits |= BitOf(index); }
   bool IsVariantUnlocked(int index) const { return (variantUnlockedBits & BitOf(index)) != 0; }
   bool IsAllVariantUnlocked() const;
+  /// A look that costs nothing, or has no cost listed, is the player's from the start.
+  bool IsVariantFree(int index) const;
   static constexpr int BitOf(int index) { return static_cast<int>(1U << (index & 31)); }
 
   int variantIndex = 0;  ///< The one on show; -1 for the look before any was chosen.

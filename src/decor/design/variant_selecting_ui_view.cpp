@@ -1,6 +1,7 @@
 #include "decor/design/variant_selecting_ui_view.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/popup/popup_base.h"
 #include "core/ui/ui_edge_snap_position.h"
@@ -42,11 +43,10 @@ void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, c
   // The price of an item not yet bought is gone already: it is left only with a look chosen, so that it is never
   // taken for unbought. Should a table give it no free look, the way out stays, since a player short of gems and
   // ads could otherwise never leave.
-  const auto isFree = [](const Choice& choice) {
-    return !choice.cost || choice.cost->type == CurrencyType::None || choice.cost->type == CurrencyType::Star ||
-           choice.cost->value <= 0;
+  const auto costsNothing = [this](int index) {
+    return itemData->IsVariantUnlocked(index) || itemData->IsVariantFree(index);
   };
-  canLeave = isBought || std::ranges::none_of(choices, isFree);
+  canLeave = isBought || std::ranges::none_of(std::views::iota(0, static_cast<int>(choices.size())), costsNothing);
   exitButton->entity.SetActive(canLeave);
   exitPanel->OnPointerDownAction = canLeave ? Action<>{this, [this] { Exit(); }} : nullptr;
   Place();

@@ -5,12 +5,6 @@
 namespace Decor {
 namespace {
 
-bool IsFree(const DesignItemData& data, int variant) {
-  if (variant >= std::ssize(data.variantCosts)) return true;
-  const Currency& cost = data.variantCosts[variant];
-  return cost.type == CurrencyType::None || cost.type == CurrencyType::Star || cost.value <= 0;
-}
-
 void Show(SpriteRenderer& renderer, const DesignItemView::Variant& look) {
   // An effect that is still moving the part would leave it where the old look stood.
   Entity& part = DesignItemView::PartOf(renderer);
@@ -29,7 +23,7 @@ void DesignItemView::Initialize() {
     subVisualSpriteRenderers.push_back(entity.Find(fmt::format("sub{}", index))->GetInChildren<SpriteRenderer>(true));
   }
   for (int variant = 0; variant < primaryData->variantCount; ++variant) {
-    if (IsFree(*primaryData, variant)) primaryData->UnlockVariant(variant);
+    if (primaryData->IsVariantFree(variant)) primaryData->UnlockVariant(variant);
   }
 }
 
