@@ -44,8 +44,7 @@ struct KindRun {
   std::string CodeOf(int place) const { return fmt::format(fmt::runtime(code), first + place); }
   std::string CellsOf(int place) const { return fmt::format(fmt::runtime(cells), first + place); }
   /// Whether the game reads each member's code. One that it does not read fails
-  /// Kinds.TheBlockCodesReadAndWriteEveryPlacedKind, which names the place; the checks that put the kind on a board
-  /// leave it out, rather than blame a place that is not at fault.
+  /// Kinds.TheBlockCodesReadAndWriteEveryPlacedKind, which names the place.
   bool IsRead() const {
     for (int place = 0; place < count && !code.empty(); ++place) {
       try {
@@ -73,6 +72,35 @@ std::vector<KindRun> PlacedRuns() {
   return runs;
 }
 
+/// The runs that a check can put on a board: those whose codes the game reads. A check that puts kinds on a board
+/// cannot test one whose codes it does not read, and would blame a place that is not at fault; it leaves the run out
+/// and, having checked the others, ends with `SkipUnread`. Kinds.TheBlockCodesReadAndWriteEveryPlacedKind fails for
+/// such a run and names the place, so the suite is never green while one is left out.
+struct BoardRuns {
+  std::vector<KindRun> read;
+  std::vector<std::string> unread;
+};
+
+BoardRuns RunsOnABoard() {
+  BoardRuns runs;
+  for (KindRun& run : PlacedRuns()) {
+    if (run.IsRead()) {
+      runs.read.push_back(std::move(run));
+    } else {
+      runs.unread.push_back(run.kind);
+    }
+  }
+  return runs;
+}
+
+/// Says which runs a check left out. A skip, not a failure: the check that does fail names the place to mend.
+void SkipUnread(const BoardRuns& runs) {
+  if (runs.unread.empty()) return;
+  GTEST_SKIP() << "not checked, since the game does not read their codes yet: "
+               << fmt::format("{}", fmt::join(runs.unread, ", "))
+               << " (Kinds.TheBlockCodesReadAndWriteEveryPlacedKind names the place)";
+}
+
 /// The kinds that a board drawn in text holds, the yarn that the builder makes from its layer included.
 std::set<IBlockType> KindsOn(const TextLevel& level) {
   std::set<IBlockType> kinds;
@@ -92,7 +120,11 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
     for (int place = 0; place < run.count && !run.code.empty(); ++place) {
       const std::string code = run.CodeOf(place);
       SCOPED_TRACE(fmt::format("kBlockCodes of src/board/model/map_data_codes.cpp, for {} ({})", run.kind, code));
-      EXPECT_EQ(MapData::GetBlockTypeFromString(code), run.Member(place));
+      try {
+        EXPECT_EQ(MapData::GetBlockTypeFromString(code), run.Member(place));
+      } catch (const std::exception& refusal) {
+        ADD_FAILURE() << refusal.what();  // an escaping exception would lose the trace, and with it the place
+      }
       EXPECT_EQ(MapData::GetBlockJsonFormat(run.Member(place)), code);
       coded.insert(run.value + place);
     }
@@ -124,6 +156,10 @@ TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
   std::set<int> listed;
   for (const auto& row : Kinds()["goals"]) {
     listed.insert(row["value"].get<int>());
+    // The goals' counters are an array of CollectBlockType::Max; a goal beyond it throws std::out_of_range in play.
+    EXPECT_LT(row["value"].get<int>(), static_cast<int>(CollectBlockType::Max))
+        << "CollectBlockType::Max of src/board/model/board_enums.h is not above " << row["kind"].get<std::string>()
+        << ": declare the goal's member above Max, which stays last";
     for (const std::string& code : row.value("codes", std::vector<std::string>{})) {
       EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), CollectBlockType{row["value"].get<int>()})
           << "the goal codes of src/board/model/map_data_collect_block.cpp do not read " << code << " as "
@@ -153,29 +189,31 @@ TEST(Kinds, EveryGoalCodeOfTheGameIsListed) {
 }
 
 TEST(Kinds, TheTestBoardsReadEveryPlacedKind) {
-  for (const KindRun& run : PlacedRuns()) {
-    if (!run.IsRead()) continue;
+  const BoardRuns runs = RunsOnABoard();
+  for (const KindRun& run : runs.read) {
     const std::string word = run.IsPlainWord() ? run.word : run.CellsOf(0);
     EXPECT_THAT(KindsOn({.board = word}), testing::Contains(run.Member(0)))
         << "the test boards of tools/playtest/driver/text_board.cpp do not read " << word << " as " << run.kind;
   }
+  SkipUnread(runs);
 }
 
 TEST(Kinds, TheStressBoardsPlaceEveryPlacedKindAndNoOther) {
   constexpr int kBoards = 300;
   std::set<IBlockType> placed;
   for (int seed = 1; seed <= kBoards; ++seed) placed.merge(KindsOn(RandomLevel(seed)));
-  const std::vector<KindRun> runs = PlacedRuns();
-  for (const KindRun& run : runs) {
-    if (!run.IsRead()) continue;
+  const BoardRuns runs = RunsOnABoard();
+  for (const KindRun& run : runs.read) {
     EXPECT_TRUE(std::ranges::any_of(placed, [&](IBlockType block) { return run.Holds(block); }))
         << "none of " << kBoards << " boards of tools/playtest/driver/random_level.cpp places " << run.kind;
   }
+  const std::vector<KindRun> all = PlacedRuns();
   for (const IBlockType block : placed) {
-    EXPECT_TRUE(std::ranges::any_of(runs, [&](const KindRun& run) { return run.Holds(block); }))
+    EXPECT_TRUE(std::ranges::any_of(all, [&](const KindRun& run) { return run.Holds(block); }))
         << "a board of tools/playtest/driver/random_level.cpp places IBlockType " << static_cast<int>(block)
         << ", which no run of " << kTable << " holds: in its words, % is a number from 1 to 6 and # one from 1 to 3";
   }
+  SkipUnread(runs);
 }
 
 TEST(Kinds, TheGreedyPlayerKnowsEveryPlacedKind) {
@@ -209,8 +247,8 @@ TEST(Kinds, TheGreedyPlayerWantsTheGoalThatCountsAKind) {
 // A kind without a template or a picture is a failure of the level's start, which fails the test.
 TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
   LevelDriver level;
-  for (const KindRun& run : PlacedRuns()) {
-    if (!run.IsRead()) continue;
+  const BoardRuns runs = RunsOnABoard();
+  for (const KindRun& run : runs.read) {
     SCOPED_TRACE(
         fmt::format("{} in src/board/building/block_factory.cpp and src/scenes/level/templates/obstacles/", run.kind));
     for (int place = 0; place < run.count; ++place) {
@@ -224,6 +262,7 @@ TEST(Kinds, EveryPlacedKindStandsOnTheBoardInItsOwnLook) {
       EXPECT_TRUE(run.Holds(block->blockType)) << static_cast<int>(block->blockType);
     }
   }
+  SkipUnread(runs);
 }
 
 // A kind with a goal must count itself once it is broken (GameMain::DecreaseCollect, or a piece thrown to the goal
@@ -238,8 +277,8 @@ TEST(Kinds, EveryKindWithAGoalCountsForItWhenBroken) {
     if (row.contains("goal")) goals[row["goal"]] = row;
   }
   LevelDriver level;
-  for (const KindRun& run : PlacedRuns()) {
-    if (!run.IsRead()) continue;
+  const BoardRuns runs = RunsOnABoard();
+  for (const KindRun& run : runs.read) {
     const auto& row =
         *std::ranges::find_if(Kinds()["obstacles"], [&](const auto& each) { return each["kind"] == run.kind; });
     if (!row.contains("goal") || countedApart.contains(run.kind)) continue;
@@ -261,6 +300,7 @@ TEST(Kinds, EveryKindWithAGoalCountsForItWhenBroken) {
         << " without counting it for the goal " << row["goal"].get<std::string>()
         << ": it calls no GameMain::DecreaseCollect(CollectBlockType::" << goal["kind"].get<std::string>() << ")";
   }
+  SkipUnread(runs);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "core/text/custom_localization.h"
+#include "core/text/language_type.h"
 #include "core/util/service_utility.h"
+#include "core/util/utils.h"
 #include "engine/app/files.h"
 #include "playtest/driver/game_driver.h"
 #include "services/local/browser.h"
@@ -65,20 +67,19 @@ TEST(Pages, AfterItsGiftTheHeartOpensTheContactPage) {
   EXPECT_EQ(game.ToastText(), "");
 }
 
+// Each language the game speaks has a contact page of its own, rather than falling back to the English one.
 TEST(Pages, TheContactPageSaysWhereProgressIsKeptWhateverTheFolder) {
   GameDriver game;
-  int languages = 0;
-  for (const fs::directory_entry& folder : fs::directory_iterator(Resources::Folder() / "pages")) {
-    if (!folder.is_directory()) continue;
-    ++languages;
-    std::ifstream file(folder.path() / "contact.html");
+  for (const LanguageColumn& language : kLanguageColumns) {
+    const fs::path path = ShippedPage(Utils::LowerCase(language.name), "contact");
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << path;
     const std::string page{std::istreambuf_iterator<char>(file), {}};
     for (const char* place :
          {"~/.local/share/gemstead/playerdata.txt", "$XDG_DATA_HOME/gemstead/playerdata.txt", "--data-dir"}) {
-      EXPECT_THAT(page, testing::HasSubstr(place)) << folder.path().filename();
+      EXPECT_THAT(page, testing::HasSubstr(place)) << path;
     }
   }
-  EXPECT_EQ(languages, 12);
 }
 
 TEST(Pages, WithoutABrowserThePlayerIsToldAndTheGameGoesOn) {

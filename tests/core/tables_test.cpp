@@ -37,7 +37,8 @@ TEST_F(Tables, TheShippedOnesLoad) {
   EXPECT_FALSE(tables.m_dicTableCoin.empty());
   EXPECT_FALSE(tables.m_dicTableItemShop.empty());
   EXPECT_GT(MapData::LevelCount(), 0);
-  EXPECT_GE(ServerDataTable::MAX_LEVEL, MapData::LevelCount());
+  EXPECT_GE(ServerDataTable::MAX_LEVEL, MapData::LevelCount())
+      << "MAX_LEVEL of assets/table_decrypt/Option.txt is below the last level";
 }
 
 TEST_F(Tables, ACopyMadeWithOpensslIsReadAndTheReverse) {

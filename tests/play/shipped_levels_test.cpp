@@ -9,7 +9,10 @@ namespace {
 TEST(ShippedLevels, RunFromOneToTheLastLevelOfTheOptions) {
   const LevelDriver game;
 
-  EXPECT_EQ(MapData::LevelCount(), ServerDataTable::MAX_LEVEL);
+  // MAX_LEVEL bounds the levels that the developer's level field plays.
+  EXPECT_EQ(ServerDataTable::MAX_LEVEL, MapData::LevelCount())
+      << "MAX_LEVEL of assets/table_decrypt/Option.txt is " << ServerDataTable::MAX_LEVEL
+      << ", and the level table holds " << MapData::LevelCount() << " levels: set it to the last level's number";
   for (int number = 1; number <= ServerDataTable::MAX_LEVEL; ++number) {
     EXPECT_TRUE(MapData::dicArrayServerMapData.contains(number)) << "level " << number;
   }

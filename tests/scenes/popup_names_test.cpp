@@ -22,4 +22,16 @@ TEST(PopupNames, EveryPopupWithALayoutHasANameOfItsOwn) {
   }
 }
 
+// A popup is laid out by its row in PopupTemplates(). Without one, opening it only reports that it has no template,
+// and only where something opens it.
+TEST(PopupNames, EveryNamedPopupHasALayout) {
+  const std::map<PopupType, Template> layouts = PopupTemplates();
+  for (const PopupType type : NamedPopupTypes()) {
+    // The toast stands on the popup layer by itself and is never opened.
+    if (type == PopupType::PopupLiteMessage) continue;
+    EXPECT_TRUE(layouts.contains(type)) << NameOf(type) << " has a name in src/core/popup/popup_type.cpp but no row in "
+                                        << "src/scenes/popups/popup_templates.cpp";
+  }
+}
+
 }  // namespace

@@ -99,7 +99,8 @@ enum class CollectBlockType {
   CarbonatedDrink = 28,
   PocketCandy = 29,
   NumberChocolate = 30,
-  Max = 31,
+  /// One past the last kind. It stays last and takes no number of its own, so that a kind added above it raises it.
+  Max,
 };
 
 /// An event that scores.

@@ -46,3 +46,9 @@ const char* NameOf(PopupType type) {
   }
   return "None";
 }
+
+std::vector<PopupType> NamedPopupTypes() {
+  std::vector<PopupType> types;
+  for (const auto& [type, name] : kNames) types.push_back(type);
+  return types;
+}

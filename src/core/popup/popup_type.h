@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 /// The key by which a popup is opened.
 enum class PopupType {
   None = 0,
@@ -36,3 +38,6 @@ enum class PopupType {
 
 /// The member's name, which an opened popup's object bears.
 const char* NameOf(PopupType type);
+
+/// Every member that has a name, which is every popup but `None`.
+std::vector<PopupType> NamedPopupTypes();
