@@ -90,8 +90,8 @@ void TakeFreeLooks(const std::string& id) {
   data.variantUnlockedBits = 0;
 }
 
-// An item left paid for by its picker's way out keeps its pin, and its button in edit mode leads back to the picker;
-// nothing is charged again.
+// An item left paid for by its picker's way out keeps its pin, and its button in edit mode leads back to the picker,
+// once edit mode stands as its Done button needs it to; nothing is charged again.
 TEST_F(Buying, AnItemLeftPaidForLeadsBackToItsPickerFromEditMode) {
   const auto pin = [](const char* id) {
     return HomePlayer::Item(id).GetIcon().Find("pin")->Get<SpriteRenderer>()->sprite;
@@ -104,8 +104,9 @@ TEST_F(Buying, AnItemLeftPaidForLeadsBackToItsPickerFromEditMode) {
   EXPECT_FALSE(HomePlayer::Item("rug").GetSpriteRenderers()[0]->IsActiveAndEnabled());
   EXPECT_EQ(std::pair(pin("rug"), pin("sofa")), std::pair(Sprite("icons/pin_edit"), Sprite("icons/pin")));
 
-  ASSERT_TRUE(game.TapNamed("hud/edit"));
+  ASSERT_TRUE(game.TapNamed("hud/edit") && game.TapNamed("edit_rug"));
   game.Run(0.4);
+  EXPECT_FALSE(HomePlayer::IsPickerOpen()) << "edit mode was still growing";
   EXPECT_EQ(Driver::FindNamed("edit_rug/face").at(0)->Get<Image>()->sprite, Sprite("icons/pin_edit"));
   ASSERT_TRUE(game.TapNamed("edit_rug"));
   game.Run(0.5);
