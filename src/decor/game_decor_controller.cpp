@@ -108,7 +108,13 @@ void GameDecorController::Start() {
   GlobalEvents().NotifyEvent(GlobalEventId::CoinChange, PlayerData::current->cointCount);
   GlobalEvents().NotifyEvent(GlobalEventId::GemChange, PlayerData::current->gemCount);
 
-  if (isFirstVisit) BeginFirstVisit();
+  // The picker cannot be left without a look, so an item that is paid for and has none is one that the game ended
+  // on: the home goes on from there. The first visit's tutorial leads back to it in its own time, after the story.
+  if (isFirstVisit) {
+    BeginFirstVisit();
+  } else {
+    designController->ResumePaidItem();
+  }
 
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlayMusic(AudioClipId::DecorMusic);

@@ -82,40 +82,87 @@ TEST_F(Buying, APaidItemLeavesThePickerOnlyWithALookAndIsBoughtFromThen) {
   EXPECT_THAT(StoredItems(), testing::Contains(testing::FieldsAre("sofa", 0, 0b011)));
 }
 
-// Only an end of the game can come between the payment and the look. Then the item's pin, and its button in edit
-// mode, lead back to the picker, and nothing is charged again.
-TEST_F(Buying, AnItemLeftPaidForByAKillLeadsBackToItsPickerFromEditMode) {
+/// Gives an item no free look, as a faulty table might: its picker then keeps its way out, and the item can be left
+/// paid for without one.
+void TakeFreeLooks(const std::string& id) {
+  Decor::DesignItemData& data = *HomePlayer::Item(id).primaryData;
+  data.variantCosts.assign(3, {CurrencyType::Gem, 5});
+  data.variantUnlockedBits = 0;
+}
+
+// An item left paid for by its picker's way out keeps its pin, and its button in edit mode leads back to the picker,
+// once edit mode stands as its Done button needs it to; nothing is charged again.
+TEST_F(Buying, AnItemLeftPaidForLeadsBackToItsPickerFromEditMode) {
   const auto pin = [](const char* id) {
     return HomePlayer::Item(id).GetIcon().Find("pin")->Get<SpriteRenderer>()->sprite;
   };
-  Arrive(2);
-  ASSERT_TRUE(player.Pay("rug"));
-  ComeBack(Ending::Kill);
+  Arrive(2, 1000, 5);
+  TakeFreeLooks("rug");
+  ASSERT_TRUE(player.Pay("rug") && game.TapNamed("picker/cancel"));
+  game.Run(0.6);
   EXPECT_FALSE(Data("rug").unlocked);
   EXPECT_FALSE(HomePlayer::Item("rug").GetSpriteRenderers()[0]->IsActiveAndEnabled());
   EXPECT_EQ(std::pair(pin("rug"), pin("sofa")), std::pair(Sprite("icons/pin_edit"), Sprite("icons/pin")));
 
-  ASSERT_TRUE(game.TapNamed("hud/edit"));
+  ASSERT_TRUE(game.TapNamed("hud/edit") && game.TapNamed("edit_rug"));
   game.Run(0.4);
+  EXPECT_FALSE(HomePlayer::IsPickerOpen()) << "edit mode was still growing";
   EXPECT_EQ(Driver::FindNamed("edit_rug/face").at(0)->Get<Image>()->sprite, Sprite("icons/pin_edit"));
   ASSERT_TRUE(game.TapNamed("edit_rug"));
   game.Run(0.5);
   EXPECT_EQ(GameDriver::ToastText(), "");
   ASSERT_TRUE(HomePlayer::IsPickerOpen());
   EXPECT_THAT(Driver::FindNamed("edit_mode"), IsEmpty());
-  EXPECT_THAT(Driver::FindNamed("picker/cancel"), IsEmpty());
   ASSERT_TRUE(player.Try(1) && player.Apply() && player.SkipDialogue());
   EXPECT_TRUE(Data("rug").unlocked);
-  EXPECT_EQ(Coins(), 1000 - 450);
+  EXPECT_EQ(std::pair(Coins(), Gems()), std::pair(1000 - 450, 0));
   EXPECT_TRUE(HomePlayer::IsHudShown());
   EXPECT_THAT(GameDriver::StoredRecord().homeDesignData.unlockedRoomData[0].paidItemData, IsEmpty());
 }
 
+class PaidWhenTheGameEnds : public Home, public testing::WithParamInterface<Ending> {
+ protected:
+  /// Ends the game as the player does: by a kill, or by the back key and the quit popup's Quit.
+  void EndAndComeBack() {
+    if (GetParam() == Ending::Quit) {
+      game.PressKey(Key::Back);
+      ASSERT_TRUE(game.WaitForPopup(PopupType::PopupQuitGame) && game.TapNamed("PopupQuitGame/stage/main/quit"));
+    }
+    ComeBack(GetParam());
+  }
+};
+
+// The game ends in the picker of the sofa just paid for, and again in the picker that the next start opened: each
+// start opens it as if the game had gone on, so the sofa never stands under its dust sheet with its price gone. It
+// is charged once, and counts in the room as soon as a look is applied.
+TEST_P(PaidWhenTheGameEnds, ItsPickerOpensAgainAtTheNextStart) {
+  Arrive(2);
+  ASSERT_TRUE(player.Pay("sofa"));
+  for (int start = 1; start <= 2; ++start) {
+    EndAndComeBack();
+    game.Run(0.5);
+    ASSERT_TRUE(HomePlayer::IsPickerOpen()) << "start " << start;
+    EXPECT_EQ(Data("sofa").variantIndex, 0) << "start " << start;
+    EXPECT_FALSE(HomePlayer::IsHudShown());
+    EXPECT_EQ(Coins(), 1000 - 420);
+  }
+  ASSERT_TRUE(player.Try(1) && player.Apply() && player.SkipDialogue());
+  EXPECT_TRUE(Data("sofa").unlocked);
+  EXPECT_EQ(Coins(), 1000 - 420);
+  ASSERT_TRUE(game.TapNamed("hud/rooms"));
+  EXPECT_EQ(Driver::FindNamed("page1/room/face/count").at(0)->GetInChildren<Text>()->GetText(), "3/16");
+  EXPECT_THAT(StoredItems(), testing::Contains(testing::FieldsAre("sofa", 1, 0b011)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAKillOrAQuit, PaidWhenTheGameEnds, testing::Values(Ending::Kill, Ending::Quit),
+                         [](const testing::TestParamInfo<Ending>& info) {
+                           return std::string(info.param == Ending::Kill ? "Kill" : "EscapeAndQuit");
+                         });
+
 // A table that gives an item no free look must not trap a player without gems in its picker.
 TEST_F(Buying, AnItemWithNoFreeLookKeepsThePickersWayOut) {
   Arrive(2);
-  Data("sofa").variantCosts.assign(3, {CurrencyType::Gem, 5});
-  Data("sofa").variantUnlockedBits = 0;
+  TakeFreeLooks("sofa");
   ASSERT_TRUE(player.Pay("sofa"));
   ASSERT_TRUE(game.TapNamed("picker/cancel"));
   game.Run(0.6);
@@ -123,10 +170,14 @@ TEST_F(Buying, AnItemWithNoFreeLookKeepsThePickersWayOut) {
   EXPECT_TRUE(HomePlayer::IsHudShown());
 }
 
+// The floor is left paid for, and the home that shows again after the level opens its picker, as it would after a
+// new start.
 TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
   Arrive(1);
-  ASSERT_TRUE(player.Buy("sofa", 1) && player.Pay("floor"));
-  ComeBack(Ending::Kill);
+  ASSERT_TRUE(player.Buy("sofa", 1));
+  TakeFreeLooks("floor");
+  ASSERT_TRUE(player.Pay("floor") && game.TapNamed("picker/cancel"));
+  game.Run(0.6);
   ASSERT_TRUE(game.TapNamed("hud/play") && game.WaitForPopup(PopupType::PopupGameStart) && game.TapNamed("ButtonPlay"));
   ASSERT_TRUE(game.WaitForScene(LoadSceneUtility::Match3SceneName));
   LoadSceneUtility::LoadSceneClosingPopups(LoadSceneUtility::HomeDesignSceneName);
@@ -134,6 +185,8 @@ TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
   EXPECT_EQ(Data("sofa").variantIndex, 1);
   EXPECT_TRUE(Data("floor").paid);
   EXPECT_EQ(Coins(), 1000 - 420 - 410);
+  game.Run(0.5);
+  EXPECT_TRUE(HomePlayer::IsPickerOpen());
 }
 
 TEST_F(Buying, QuittingWhileTheCoinFliesCostsNothing) {

@@ -157,6 +157,15 @@ void DesignController::OnDesignItemTouched(DesignItemView& item) {
   }
 }
 
+bool DesignController::ResumePaidItem() {
+  const auto paid =
+      std::ranges::find_if(remainingItems, [](const DesignItemView* item) { return item->primaryData->paid; });
+  if (paid == remainingItems.end()) return false;
+  Select(**paid);
+  OpenPickerForPaid(**paid);
+  return true;
+}
+
 void DesignController::OpenPickerForPaid(DesignItemView& item) {
   UpdateVisibleIcon(&item);
   Notify(UITransitionEventId::ShowVariant);

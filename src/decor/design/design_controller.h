@@ -18,8 +18,9 @@ class VariantSelectingUIView;
 /// Buying and styling the items of the room on screen.
 ///
 /// An item is first offered, by its icon; then paid for; and bought once a variant has been applied to it. Its
-/// picker cannot be left without one; should the game end in between, the item stays paid for, and its icon, its
-/// picture and its button in edit mode lead straight back there.
+/// picker cannot be left without one; should the game end in between, the item stays paid for, and the home opens
+/// that picker again when it next shows. An item whose table gives it no free look keeps the picker's way out, and
+/// may wait: its icon, its picture and its button in edit mode lead straight back there.
 class DesignController : public Component {
  public:
   /// The items must already hold what the player's record says of them.
@@ -48,6 +49,9 @@ class DesignController : public Component {
   // Styling
 
   void OnDesignItemTouched(DesignItemView& item);
+  /// Opens the picker of an item that the game ended on, paid for and with no look yet, as the player left it.
+  /// False when no item waits so.
+  bool ResumePaidItem();
   void ShowItemVariant();
   void ChangeItemVariant(int index);
   bool ApplyItemVariantPredicate() const;

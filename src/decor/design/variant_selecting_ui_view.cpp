@@ -46,9 +46,9 @@ void VariantSelectingUIView::Setup(std::shared_ptr<const DesignItemData> data, c
   const auto costsNothing = [this](int index) {
     return itemData->IsVariantUnlocked(index) || itemData->IsVariantFree(index);
   };
-  canLeave = isBought || std::ranges::none_of(std::views::iota(0, static_cast<int>(choices.size())), costsNothing);
-  exitButton->entity.SetActive(canLeave);
-  exitPanel->OnPointerDownAction = canLeave ? Action<>{this, [this] { Exit(); }} : nullptr;
+  hasWayOut = isBought || std::ranges::none_of(std::views::iota(0, static_cast<int>(choices.size())), costsNothing);
+  exitButton->entity.SetActive(hasWayOut);
+  exitPanel->OnPointerDownAction = hasWayOut ? Action<>{this, [this] { Exit(); }} : nullptr;
   Place();
 }
 
@@ -91,19 +91,19 @@ double VariantSelectingUIView::HeightClearOfItem(double x, double y) const {
 }
 
 void VariantSelectingUIView::Show(Action<> onComplete) {
-  canExit = isClosing = false;
+  isStanding = isClosing = false;
   entity.SetActive(true);
   exitPanel->entity.SetActive(true);
   PopupAnimationUtility::AnimateScale(entity, Ease::OutBack, 0.25, 1, 0.25)
       .OnComplete(this, [this, onComplete = std::move(onComplete)] {
-        canExit = true;
+        isStanding = true;
         onComplete();
       });
   ShowEvent();
 }
 
 void VariantSelectingUIView::Hide(bool animation, Action<> onComplete) {
-  if (!canExit) return;
+  if (!isStanding) return;
   exitPanel->OnPointerDownAction = nullptr;
   const auto deactivate = [this] {
     entity.SetActive(false);
@@ -114,7 +114,7 @@ void VariantSelectingUIView::Hide(bool animation, Action<> onComplete) {
     deactivate();
     return;
   }
-  canExit = false;
+  isStanding = false;
   isClosing = true;
   tween::Scale(entity, 0.25, 0.15).SetEase(Ease::InSine).OnComplete(this, [=, onComplete = std::move(onComplete)] {
     onComplete();
@@ -139,11 +139,12 @@ Sprite VariantSelectingUIView::ApplySpriteFor(int index) const {
 
 // Neither button answers while the picker cannot hide: it would be left open over an item that is done with.
 void VariantSelectingUIView::Apply() {
-  if (canExit && predicateResult) ApplyValidateEvent({this, [] { Notify(UITransitionEventId::ApplyOrExitVariant); }});
+  if (isStanding && predicateResult)
+    ApplyValidateEvent({this, [] { Notify(UITransitionEventId::ApplyOrExitVariant); }});
 }
 
 void VariantSelectingUIView::Exit() {
-  if (!canExit || !canLeave) return;
+  if (!isStanding || !hasWayOut) return;
   ExitEvent();
   Notify(UITransitionEventId::ApplyOrExitVariant);
 }

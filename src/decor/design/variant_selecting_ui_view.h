@@ -66,8 +66,8 @@ class VariantSelectingUIView : public Component {
 
   std::shared_ptr<const DesignItemData> itemData;
   Spot itemSpot;
-  bool canExit = true;
-  bool canLeave = true;  ///< The item is bought, or has no free look, so the picker may close without one applied.
+  bool isStanding = true;  ///< Grown, and not on its way out: only then does it answer its buttons, or close.
+  bool hasWayOut = true;   ///< The item is bought, or has no free look, so the picker may close without one applied.
   bool isClosing = false;
   bool predicateResult = false;
 };

@@ -31,11 +31,15 @@ void EditRoomUIView::Initialize(std::vector<Ref<DesignItemView>> roomItems) {
 }
 
 void EditRoomUIView::Exit() {
+  if (Leave()) AudioManager::Play_SFX(AudioClipId::PanelOut);
+}
+
+bool EditRoomUIView::Leave() {
   const bool canPressOut = isOpen && !exitMove.IsActive() && !iconButtonScale.IsActive();
-  if (!canPressOut) return;
-  AudioManager::Play_SFX(AudioClipId::PanelOut);
+  if (!canPressOut) return false;
   Notify(UITransitionEventId::HideEdit);
   PopupUtility::ForceClosePopupLiteMessage();
+  return true;
 }
 
 void EditRoomUIView::Show() {
@@ -99,12 +103,10 @@ void EditRoomUIView::OnItemClicked(int index) {
     return;
   }
   // One that is paid for but has no look yet is no more locked than its pin in the room says: edit mode makes way,
-  // and its picker opens over the room, where buying it goes on as it does from there.
+  // and its picker opens over the room, where buying it goes on as it does from there. The tap is heard as the
+  // item's, as for a bought one, and not as the Done button's.
   if (item.primaryData->paid) {
-    if (!isOpen) return;
-    Notify(UITransitionEventId::HideEdit);
-    PopupUtility::ForceClosePopupLiteMessage();
-    IconClickEvent(item);
+    if (Leave()) IconClickEvent(item);
     return;
   }
   const std::string name = CustomLocalization::TextOf(item.primaryData->displayName);

@@ -35,6 +35,9 @@ class EditRoomUIView : public Component {
 
  private:
   void Exit();
+  /// Leaves edit mode, but only once it stands: not while its buttons grow or shrink, nor while Done moves. False
+  /// when it stays.
+  bool Leave();
   void PlaceIconButtons() const;
   Tween ScaleIconButtons(double from, double to, double seconds);
 

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "decor/items/design_item_view.h"
 #include "decor/rooms/room_loader.h"
 #include "playtest/driver/home_player.h"
 #include "playtest/shots/groups.h"
@@ -106,13 +107,24 @@ void ShootViews(Album& album) {
   game.TapNamed("room_page/close");
   game.Run(0.5);
 
-  // The picker of an item not yet bought cannot be left: only a game that ends there leaves one paid for.
-  Require(player.Pay(HomePlayer::OfferedIds().at(0)), "an item paid for");
-  game.Restart(Driver::Ending::Kill);
-  game.ReachHome();
+  // The picker of an item not yet bought keeps a way out only when its table gives it no free look; then the item
+  // can wait, paid for, under the brush.
+  const std::string paid = HomePlayer::OfferedIds().at(0);
+  Decor::DesignItemData& data = *HomePlayer::Item(paid).primaryData;
+  data.variantCosts.assign(data.variantCount, {CurrencyType::Gem, 5});
+  data.variantUnlockedBits = 0;
+  Require(player.Pay(paid) && game.TapNamed("picker/cancel"), "an item left paid for");
   album.TakeAfter(game, 1, "home_paid_waiting");
   Require(game.TapNamed("hud/edit"), "edit mode");
   album.TakeAfter(game, 0.5, "home_edit_paid");
+  game.TapNamed("edit_mode/done");
+  game.Run(0.5);
+
+  // A game that ends with an item paid for and no look chosen goes on at its next start in that item's picker.
+  game.Restart(Driver::Ending::Kill);
+  game.ReachHome();
+  Require(HomePlayer::IsPickerOpen(), "the picker of an item paid for, after a new start");
+  album.TakeAfter(game, 1, "home_paid_resumed");
 }
 
 void ShootCelebration(Album& album) {
