@@ -124,7 +124,8 @@ class Compiling(unittest.TestCase):
         for word, reason in reasons.items():
             with self.subTest(word), self.assertRaisesRegex(Mistake, "^" + re.escape(f"line 12: cell 0,0: {reason}")):
                 compile_level(level("", word), 7)
-        self.assertEqual(cells(level("generators: marked", "=O2.3 =O13.0 =O6.3.2 =RBN01")), ["R:O2.3", "R:O13.0", "R:O6.3.2", "R:RBN01"])
+        read = cells(level("generators: marked", "=O2.3 =O13.0 =O6.3.2 =RBN01"))
+        self.assertEqual(read, ["R:O2.3", "R:O13.0", "R:O6.3.2", "R:RBN01"])
 
 
 class ShippedLevels(unittest.TestCase):
