@@ -25,7 +25,7 @@ std::optional<std::string_view> ValueOf(std::string_view item, std::string_view 
 }
 
 // A number of the mode that does not read is refused rather than taken as 0, which could leave a level that can only
-// be lost: with "KeepShow:0" no blueprint would ever come.
+// be lost: "KeepShow:x" read as 0 would let no blueprint come.
 int NumberOf(std::string_view item, std::string_view text, std::string_view what) {
   if (const auto problem = table_text::NumberProblem(text)) {
     throw Malformed(item, fmt::format("has a {} that is {}", what, *problem));

@@ -52,17 +52,17 @@ constexpr auto kGoalCodes = std::to_array<GoalCodes>({
 
 CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_view code) {
   if (code.empty()) return CollectBlockType::Null;
-  for (const auto& [type, codes, isCounted] : kGoalCodes) {
-    if (std::ranges::find(codes, code) != codes.end()) return type;
+  for (const GoalCodes& row : kGoalCodes) {
+    if (std::ranges::find(row.codes, code) != row.codes.end()) return row.type;
   }
   return CollectBlockType::Null;
 }
 
 std::vector<std::pair<std::string_view, CollectBlockType>> MapDataCollectBlock::AllGoalCodes() {
   std::vector<std::pair<std::string_view, CollectBlockType>> all;
-  for (const auto& [type, codes, isCounted] : kGoalCodes) {
-    for (const std::string_view code : codes) {
-      if (!code.empty()) all.emplace_back(code, type);
+  for (const GoalCodes& row : kGoalCodes) {
+    for (const std::string_view code : row.codes) {
+      if (!code.empty()) all.emplace_back(code, row.type);
     }
   }
   return all;
