@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/level_rows.h"
+#include "board/model/table_text.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ TEST(BoardText, ObstacleCodesGoBothWays) {
       {"O10", MilkCarton},
       {"O11.2.H3", SpriteDrink_2_HP3},
       {"O13.0", NumberChocolate},
-      {"O0", None},  // the kinds' codes count from O1, so that this one stays unknown whatever is added
   };
   for (const auto& [code, kind] : kinds) EXPECT_EQ(MapData::GetBlockTypeFromString(code), kind) << code;
+  // The kinds' codes count from O1, so that this one stays unknown whatever is added.
+  EXPECT_THROW(MapData::GetBlockTypeFromString("O0"), table_text::Malformed);
 
   // Which kinds have a code is Kinds.TheBlockCodesReadAndWriteEveryPlacedKind's to say, from the list of kinds; here
   // every code that is written reads back, up to far beyond the last kind.

@@ -39,8 +39,17 @@ TEST(Building, ARebuiltBoardHoldsNothingOfTheOldOne) {
   EXPECT_TRUE(LevelDriver::Game().CanIWait());
 }
 
+// The tables refuse such codes, but a board can be filled in other ways.
 TEST(Building, PiecesThatCannotExistLeaveTheirCellsEmpty) {
-  const LevelDriver level({.board = "N7 N9 r*+O2.99 b", .row = {.map_param = "Tutorial:8,40,8,41"}});
+  const TextLevel text{.board = "r g r* b", .row = {.map_param = "Tutorial:8,40,8,41"}};
+  LevelDriver level(text);
+  MapData::main = text.ToModel();
+  MapBoardData& board = MapData::main->CurrentMapBoardData();
+  board.chips(0, 0) = 7;
+  board.chips(1, 0) = 9;
+  board.blocks(2, 0) = static_cast<IBlockType>(107);
+  Board().StartBoard();
+  level.Run(1);
 
   EXPECT_THAT(ReadBoard(), testing::MatchesRegex("\n_ +_ +#[0-9]+ +b *\n"));
   EXPECT_FALSE(Board().enabledTutorialOutlineEffect);

@@ -12,6 +12,7 @@
 #include "board/board_manager.h"
 #include "board/model/map_data.h"
 #include "board/model/map_data_collect_block.h"
+#include "board/model/table_text.h"
 #include "board/obstacles/block_interface.h"
 #include "play/hud/collect_icon_table.h"
 #include "playtest/driver/game_driver.h"
@@ -128,6 +129,13 @@ TEST(Kinds, TheBlockCodesReadAndWriteEveryPlacedKind) {
       EXPECT_EQ(MapData::GetBlockJsonFormat(run.Member(place)), code);
       coded.insert(run.value + place);
     }
+    // Just before and after its run a code would name some other kind, or none.
+    for (const int place : {-1, run.count}) {
+      if (run.code.find("{}") == std::string::npos) continue;
+      EXPECT_THROW(MapData::GetBlockTypeFromString(run.CodeOf(place)), table_text::Malformed)
+          << "kBlockCodes of src/board/model/map_data_codes.cpp reads " << run.CodeOf(place) << ", beyond the run of "
+          << run.kind << " in " << kTable;
+    }
   }
   for (const auto& row : Kinds()["obstacles"]) {
     for (int value = row["value"]; value < row["value"].get<int>() + row.value("count", 1); ++value) {
@@ -164,6 +172,10 @@ TEST(Kinds, TheGoalCodesAndIconsCoverEveryGoal) {
       EXPECT_EQ(MapDataCollectBlock::GetCollectBlockTypeFromString(code), CollectBlockType{row["value"].get<int>()})
           << "the goal codes of src/board/model/map_data_collect_block.cpp do not read " << code << " as "
           << row["kind"].get<std::string>();
+      EXPECT_EQ(MapDataCollectBlock::IsCounted(CollectBlockType{row["value"].get<int>()}),
+                !row.value("uncounted", false))
+          << "the goal codes of src/board/model/map_data_collect_block.cpp and the uncounted of " << kTable
+          << " differ on " << row["kind"].get<std::string>();
       if (row.contains("icon")) {
         EXPECT_EQ(icons->GetSprite(code), Sprite(fmt::format("goals/{}", row["icon"].get<std::string>())))
             << "the goal icons of src/scenes/level/templates/goal_icons.cpp do not show goals/"

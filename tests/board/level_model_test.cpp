@@ -97,23 +97,74 @@ TEST_F(LevelModel, ARefusalNamesTheLevelTheFieldAndTheReason) {
 // A goal that is read as nothing leaves a level that can only be lost.
 TEST_F(LevelModel, AGoalIsACodeAndACountOfOneOrMore) {
   const std::pair<std::string, std::string> cases[] = {
-      {"N1:x", "\"N1:x\" needs a count of 1 or more, not \"x\""},
-      {"N1:", "\"N1:\" needs a count of 1 or more, not \"\""},
-      {"N1:2.5", "\"N1:2.5\" needs a count of 1 or more, not \"2.5\""},
-      {"N1:0", "\"N1:0\" needs a count of 1 or more, not \"0\""},
-      {"N1:-3", "\"N1:-3\" needs a count of 1 or more, not \"-3\""},
-      {"N1:99999999999", "\"N1:99999999999\" needs a count of 1 or more, not \"99999999999\""},
+      {"N1:x", "\"N1:x\" has a count that is no number"},
+      {"N1:", "\"N1:\" has a count that is no number"},
+      {"N1:2.5", "\"N1:2.5\" has a count that is not whole"},
+      {"N1:0", "\"N1:0\" has a count that is too small: the least is 1"},
+      {"N1:-3", "\"N1:-3\" has a count that is too small: the least is 1"},
+      {"N1:10000", "\"N1:10000\" has a count that is too large: the most is 9999"},
+      {"N1:99999999999", "\"N1:99999999999\" has a count that is too large: the most is 9999"},
       {"N1:20:4", "\"N1:20:4\" should be a goal code and a count, such as \"N1:20\""},
       {"N1", "\"N1\" should be a goal code and a count, such as \"N1:20\""},
       {"junk", "\"junk\" should be a goal code and a count, such as \"N1:20\""},
       {" ", "\" \" should be a goal code and a count, such as \"N1:20\""},
+      // Nothing in play counts a bag, a chameleon or a saw that is made.
+      {"O6:3", "\"O6\" is a goal that nothing in play counts towards"},
+      {"N0R:2", "\"N0R\" is a goal that nothing in play counts towards"},
+      {"N0L:1", "\"N0L\" is a goal that nothing in play counts towards"},
+      {" N7 :1", "\"N7\" is no goal code"},
   };
   for (const auto& [goal, reason] : cases) {
     EXPECT_THAT([&] { LevelFrom({.collect_data = "J:5," + goal}); },
                 testing::ThrowsMessage<LevelError>("level 7, collect_data: " + reason))
         << goal;
   }
-  EXPECT_EQ(LevelFrom({.collect_data = "N1: 20 ,,J:+5"}).GetCollectJsonFormat(), "N1:20,J:5");
+  // The code is trimmed as the count is.
+  EXPECT_EQ(LevelFrom({.collect_data = "N1: 20 ,, J :+5,N2:9999"}).GetCollectJsonFormat(), "N1:20,J:5,N2:9999");
+}
+
+// A code beyond the run of its kind would be read as another kind or as none, and a number of the mode that does not
+// read would be 0, so that a level might only be lost: each is refused with what is wrong.
+TEST_F(LevelModel, ATableIsReadAsWrittenOrRefused) {
+  struct Case {
+    std::string refusal;
+    PacketGameMapData board;
+    PacketGameLevelData level = {};
+  };
+  const std::vector<Case> cases{
+      {"board_data: \"O2.9\" is no obstacle code: its kind runs from O2.1 to O2.3", {.board_data = "O2.9"}},
+      {"board_data: \"O2.0\" is no obstacle code: its kind runs from O2.1 to O2.3", {.board_data = "R,O2.0"}},
+      {"board_data: \"O2.4\" is no obstacle code: its kind runs from O2.1 to O2.3", {.board_data = "N1:O2.4"}},
+      {"board_data: \"O3.7\" is no obstacle code: its kind runs from O3.1 to O3.6", {.board_data = "O3.7"}},
+      {"board_data: \"O13.7\" is no obstacle code: its kind runs from O13.0 to O13.6", {.board_data = "O13.7:1"}},
+      {"board_data: \"O8.H4.C1\" is no obstacle code: its kind runs from O8.H1.C1 to O8.H3.C1",
+       {.board_data = "O8.H4.C1"}},
+      {"board_data: \"O11.1.H0\" is no obstacle code: its kind runs from O11.1.H1 to O11.1.H3",
+       {.board_data = "O11.1.H0"}},
+      {"board_data: \"O14.3\" is no obstacle code", {.board_data = "O14.3"}},
+      {"board_data: \"O99\" is no obstacle code", {.board_data = "R:O99"}},
+      {"board_data: \"O11.7.H1\" is no obstacle code", {.board_data = "O11.7.H1"}},
+      {"board_data: \"O8.G1\" is no obstacle code", {.board_data = "O8.G1"}},
+      {"board_data: \"O2\" is an obstacle code that lacks a number", {.board_data = "O2"}},
+      {"board_data: \"N9\" is a gem of no colour: the colours are 1 to 6, and 0 is any", {.board_data = "N9"}},
+      {"board_data: \"N7H\" is a gem of no colour", {.board_data = "N7H:O1"}},
+      {"map_mode: \"KeepShow:x\" has a value that is no number", {}, {.game_mode = 1, .map_mode = "KeepShow:x"}},
+      {"map_mode: \"KeepShow:\" has a value that is no number", {}, {.game_mode = 10, .map_mode = "KeepShow:"}},
+      {"map_mode: \"KeepShow:2.5\" has a value that is not whole", {}, {.game_mode = 1, .map_mode = "KeepShow:2.5"}},
+      {"map_mode: \"Prob:50/x/20\" has a weight that is no number", {}, {.game_mode = 1, .map_mode = "Prob:50/x/20"}},
+      {"map_mode: \"ReducingMoveCount:x\" has a value that is no number", {}, {.map_mode = "ReducingMoveCount:x"}},
+      {"map_mode: \"ThrowProb:1/1/99999999999\" has a weight that is too large: the most is 2147483647",
+       {},
+       {.game_mode = 3, .map_mode = "ThrowProb:1/1/99999999999"}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_THAT([&] { LevelFrom(each.level, each.board); },
+                testing::ThrowsMessage<LevelError>(testing::StartsWith("level 7, " + each.refusal)))
+        << each.refusal;
+  }
+  // The ends of each run, a bag on its own, any colour, and the parameters that another mode does not read.
+  const std::string ends = "O2.1,O2.3,O3.6,O13.0:1,O13.6:2,O8.B3.T1,O11.6.H3,O6,N0,N6H,R:O6.3.2,R:O1";
+  EXPECT_NO_THROW(LevelFrom({.map_mode = "KeepShow:x,Direction:y"}, {.board_data = ends}));
 }
 
 TEST_F(LevelModel, ALevelWhoseTutorialDoesNotFitItsBoardIsRefused) {
@@ -129,7 +180,6 @@ TEST_F(LevelModel, ALevelWhoseTutorialDoesNotFitItsBoardIsRefused) {
   const std::vector<Case> cases{
       {3, {{{4, 6}, "E"}}, "board_data: the tutorial's cell (4, 6) holds no piece"},
       {3, {{{4, 5}, "O4"}}, "board_data: the tutorial's cell (4, 5) holds no piece"},
-      {3, {{{4, 6}, "N9"}}, "board_data: the tutorial's cell (4, 6) holds no piece"},
       {3, {{{4, 6}, "0"}}, "board_data: the tutorial's cell (4, 6) is a gap"},
       {3, {{{4, 3}, "0"}}, "board_data: the tutorial's cell (4, 3) is a gap"},
       {11, {{{4, 5}, "0"}}, "board_data: the tutorial's cell (4, 5) is a gap"},
@@ -277,11 +327,11 @@ TEST_F(LevelModel, TheFirstPiecesMakeNoMatch) {
 
 TEST_F(LevelModel, ObstaclesDecideWhetherACellGetsAPiece) {
   const MapBoardData& board =
-      Deal({.board_data = "E:O1,N4:O4,N4:O1,O13.3:1,O13.3:2,0,E,N9", .drop_block_prob = "0,0,0,0,0,7"});
+      Deal({.board_data = "E:O1,N4:O4,N4:O1,O13.3:1,O13.3:2,0,E", .drop_block_prob = "0,0,0,0,0,7"});
 
   std::vector<int> ids;
   for (int x = 0; x < 9; ++x) ids.push_back(board.chips(x, 0));
-  EXPECT_THAT(ids, ElementsAre(5, -1, 3, 2, -1, -1, -1, 9, 5));
+  EXPECT_THAT(ids, ElementsAre(5, -1, 3, 2, -1, -1, -1, 5, 5));
   EXPECT_EQ(board.GetRandomChipExceptOneColor(5), 5);
 }
 

@@ -92,11 +92,13 @@ class Compiling(unittest.TestCase):
     def test_a_goal_is_a_word_and_a_count_of_one_or_more(self):
         """As the game refuses such a row; the file's name gives the level's number."""
         reasons = {
-            "red x": '"x" should be a number from 1 to 9999',
-            "red 2.5": '"2.5" should be a number from 1 to 9999',
-            "red 0": '"0" should be a number from 1 to 9999',
-            "red -3": '"-3" should be a number from 1 to 9999',
-            "red 20:4": '"20:4" should be a number from 1 to 9999',
+            "red x": '"x" is no number from 1 to 9999',
+            "red 2.5": '"2.5" is not whole',
+            "red 0": '"0" is too small: the least is 1',
+            "red -3": '"-3" is too small: the least is 1',
+            "red 10000": '"10000" is too large: the most is 9999',
+            "red 99999999999": '"99999999999" is too large: the most is 9999',
+            "red 20:4": '"20:4" is no number from 1 to 9999',
             "red 20 4": '"red 20 4" should read like "red 20"',
             "red": '"red" should read like "red 20"',
             "red 5,": '"" should read like "red 20"',
@@ -104,6 +106,26 @@ class Compiling(unittest.TestCase):
         for goals, reason in reasons.items():
             with self.subTest(goals), self.assertRaisesRegex(Mistake, "^" + re.escape(f"line 2: goals: {reason}")):
                 compile_level(level(f"goals: {goals}", "."), 7)
+
+
+    def test_a_table_token_is_one_that_the_game_reads(self):
+        """The game refuses an obstacle code beyond its kind's run, or of no kind, and says the same."""
+        reasons = {
+            "=O2.9": '"O2.9" is no obstacle code: its kind runs from O2.1 to O2.3',
+            "=O2.0": '"O2.0" is no obstacle code: its kind runs from O2.1 to O2.3',
+            "=O3.7": '"O3.7" is no obstacle code: its kind runs from O3.1 to O3.6',
+            "=O13.7": '"O13.7" is no obstacle code: its kind runs from O13.0 to O13.6',
+            "=O8.H4.C1": '"O8.H4.C1" is no obstacle code: its kind runs from O8.H1.C1 to O8.H3.C1',
+            "=O14.3": '"O14.3" is no obstacle code',
+            "=O99": '"O99" is no obstacle code',
+            "=O11.2": '"O11.2" is an obstacle code that lacks a number',
+            "=O6.3": '"O6.3" is a pastry bag without its two numbers',
+        }
+        for word, reason in reasons.items():
+            with self.subTest(word), self.assertRaisesRegex(Mistake, "^" + re.escape(f"line 12: cell 0,0: {reason}")):
+                compile_level(level("", word), 7)
+        read = cells(level("generators: marked", "=O2.3 =O13.0 =O6.3.2 =RBN01"))
+        self.assertEqual(read, ["R:O2.3", "R:O13.0", "R:O6.3.2", "R:RBN01"])
 
 
 class ShippedLevels(unittest.TestCase):

@@ -13,7 +13,7 @@ MODES_OF_PARAMETER = {
     "Direction": ("scroll", "digging"),
 }
 # The table has codes for these goals, but nothing in play counts towards them.
-UNCOUNTED_GOALS = ("candies", "chameleons", "bags")
+UNCOUNTED_GOALS = kinds.uncounted_goals()
 # Play makes as many of these as the player can.
 MADE_IN_PLAY = ("row-bombs", "column-bombs", "area-bombs", "rainbows")
 # The obstacles that a goal uses up, one each, by the goal of their row in the list of kinds.

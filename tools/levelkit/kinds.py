@@ -36,3 +36,35 @@ def goal_patterns():
 def codes_where(field):
     """A pattern of the codes of the rows that have the field set."""
     return "|".join(f"(?:{code_pattern(row)})" for row in OBSTACLES if row.get(field) and "code" in row)
+
+
+def uncounted_goals():
+    """The names of the goals that nothing in play counts towards."""
+    return tuple(row["goal"] for row in GOALS if row.get("uncounted"))
+
+
+def _runs():
+    for row in OBSTACLES:
+        if "code" in row and "{}" in row["code"]:
+            before, after = row["code"].split("{}")
+            first = row.get("first", 1)
+            yield before, after, range(first, first + row["count"])
+
+
+def code_problem(code):
+    """Why the game would refuse an obstacle code in a layer of a board cell, or None when it reads it as written."""
+    bag = next(row["code"] for row in OBSTACLES if row["kind"] == "PastryBag")
+    if code == bag or code.startswith(bag + "."):
+        return None if len(code.split(".")) >= 3 else f'"{code}" is a pastry bag without its two numbers'
+    if any(row.get("code") == code for row in OBSTACLES):
+        return None
+    for before, after, places in _runs():
+        place = code[len(before) : len(code) - len(after)] if code.startswith(before) and code.endswith(after) else ""
+        if re.fullmatch(r"[+-]?\d+", place):
+            if int(place) in places:
+                return None
+            first, last = (f"{before}{number}{after}" for number in (places[0], places[-1]))
+            return f'"{code}" is no obstacle code: its kind runs from {first} to {last}'
+    if any(before.startswith(code) for before, _, _ in _runs()):
+        return f'"{code}" is an obstacle code that lacks a number'
+    return f'"{code}" is no obstacle code'

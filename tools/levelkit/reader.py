@@ -10,11 +10,19 @@ LONGEST_SCRIPT = 7
 DEFAULT_WEIGHT = 25
 LARGEST_WEIGHT = 10_000
 DIG_DIRECTIONS = {"up": 1, "down": 2, "right": 3, "left": 4}
+MOST_COUNT = 9999  # as the game's MapDataCollectBlock::kLargestCount
 
 
-def number(text, least=1, most=9999):
-    if not re.fullmatch(r"[0-9]+", text) or not least <= int(text) <= most:
-        raise Mistake(f'"{text}" should be a number from {least} to {most}')
+def number(text, least=1, most=MOST_COUNT):
+    """A whole number; a mistake says what is wrong with the text as the game says it of a table's number."""
+    if re.fullmatch(r"[+-]?[0-9]*\.[0-9]*", text) and re.search("[0-9]", text):
+        raise Mistake(f'"{text}" is not whole')
+    if not re.fullmatch(r"[+-]?[0-9]+", text):
+        raise Mistake(f'"{text}" is no number from {least} to {most}')
+    if int(text) < least:
+        raise Mistake(f'"{text}" is too small: the least is {least}')
+    if int(text) > most:
+        raise Mistake(f'"{text}" is too large: the most is {most}')
     return int(text)
 
 
@@ -69,7 +77,7 @@ def droppable(word, pattern):
 
 
 def read_goals(level, text):
-    level.goals = {choice(name, words.GOALS, "goal"): count for name, count in counted(text, 9999).items()}
+    level.goals = {choice(name, words.GOALS, "goal"): count for name, count in counted(text, MOST_COUNT).items()}
     if len(level.goals) > MOST_GOALS:
         raise Mistake(f"a level has at most {MOST_GOALS} goals")
 

@@ -106,6 +106,9 @@ def apply(cell, word):
     if word == ".":
         return
     if re.fullmatch(r"=[\w.-]+", word):
+        # The game reads an obstacle code in any layer, and refuses one that names no kind as written.
+        if word.startswith("=O") and (problem := kinds.code_problem(word[1:])):
+            raise Mistake(problem)
         cell.raw.append(word[1:])
         return
     kind, value = meaning(word)

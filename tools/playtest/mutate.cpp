@@ -200,15 +200,15 @@ class Mutator {
     if (base && dice.Value() < 0.3) {
       tokens = SplitItems(Pick(words.cells), ':');
     } else if (base) {
-      tokens.front() = Replacement(tokens.front(), words.bases, {});
+      tokens.front() = Replacement(tokens.front(), words.bases, kBaseTokens);
     } else {
       const int layerCount = static_cast<int>(tokens.size()) - 1;
       const int action = layerCount == 0 ? 0 : dice.Range(0, 3);
       if (action == 0) {
-        tokens.insert(tokens.begin() + 1 + dice.Range(0, layerCount + 1), Replacement("", words.layers, {}));
+        tokens.insert(tokens.begin() + 1 + dice.Range(0, layerCount + 1), Replacement("", words.layers, kLayerTokens));
       } else {
         std::string& layer = tokens[static_cast<std::size_t>(1 + dice.Range(0, layerCount))];
-        action == 1 ? void(layer = Replacement(layer, words.layers, {})) : void(layer.clear());
+        action == 1 ? void(layer = Replacement(layer, words.layers, kLayerTokens)) : void(layer.clear());
         std::erase(tokens, std::string());
       }
     }
@@ -239,13 +239,21 @@ class Mutator {
 
   static constexpr std::array<std::string_view, 10> kNumbers{"0",  "-1",  "1",    "9", "10",
                                                              "25", "100", "9999", "x", "2147483647"};
-  static constexpr std::array<std::string_view, 10> kModeValues{
-      "Direction:0", "Direction:5", "Direction:x", "Direction:-1", "KeepShow:0",
-      "KeepShow:-1", "KeepShow:99", "Prob:0/0/1",  "Prob:-1/5/5",  "ReducingMoveCount:2"};
-  static constexpr std::array<std::string_view, 7> kGoalCodes{"N0", "N7", "O2.4", "O8.4", "O13.7", "", "FerrowConnect"};
-  // Whole goals whose count cannot be read or that have a part too many or too few.
-  static constexpr std::array<std::string_view, 9> kGoalItems{"N1:20:4", "N1",   "N1:", "N1:x",  "J:2.5",
-                                                              "O2:5:",   "N3:0", ":",   "N1: 20"};
+  // Numbers of the mode out of their range, and some that do not read.
+  static constexpr std::array<std::string_view, 16> kModeValues{
+      "Direction:0",  "Direction:5",         "Direction:x",   "Direction:-1",       "KeepShow:0", "KeepShow:-1",
+      "KeepShow:99",  "Prob:0/0/1",          "Prob:-1/5/5",   "KeepShow:x",         "KeepShow:",  "KeepShow:2.5",
+      "Prob:50/x/20", "ReducingMoveCount:x", "ThrowProb:1/x", "ReducingMoveCount:2"};
+  // Codes beyond the run of their kind, of no kind, of no colour, and with blanks.
+  static constexpr std::array<std::string_view, 10> kBaseTokens{"O2.9",  "O2.0", "O3.7",     "O2.4", "O13.7",
+                                                                "O14.3", "O99",  "O11.7.H1", "N9",   "N7H"};
+  static constexpr std::array<std::string_view, 5> kLayerTokens{"O99", "O2.9", "O6.3", "O8.H4", "N9"};
+  static constexpr std::array<std::string_view, 9> kGoalCodes{"N0",  "N7", "O2.4",          "O8.4", "O13.7",
+                                                              " J ", "",   "FerrowConnect", "O6"};
+  // Whole goals whose count cannot be read or that have a part too many or too few, and goals that nothing counts.
+  static constexpr std::array<std::string_view, 16> kGoalItems{
+      "N1:20:4", "N1",     "N1:",  "N1:x",           "J:2.5",    "O2:5:",   "N3:0",  ":",
+      "N1: 20",  " J : 5", "O6:3", "N1:99999999999", "N1:10000", "N1:9999", "N0L:2", "N0R:1"};
   static constexpr std::array<std::string_view, 4> kParameterValues{"Tutorial:9,9,8,8", "Tutorial:-1,0,0,0",
                                                                     "Tutorial:4,4,4,4", "Tutorial:0,0,8,8"};
 

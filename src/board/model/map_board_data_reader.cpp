@@ -64,6 +64,9 @@ class CellReader {
     if (token == "N-1") return;
     const auto color = table_text::ParseInt(token.substr(1, 1));
     if (!color) throw Malformed(token, "needs a colour digit after the N");
+    if (*color > kColorCount) {
+      throw Malformed(token, fmt::format("is a gem of no colour: the colours are 1 to {}, and 0 is any", kColorCount));
+    }
     board.chips[cell] = *color;
     if (token.size() > 2) board.powerUps[cell] = MapData::GetPowerupFromLetter(token[2]);
   }

@@ -7,6 +7,7 @@
 
 #include "board/model/level_checks.h"
 #include "board/model/table_text.h"
+#include "core/util/utils.h"
 
 namespace {
 
@@ -23,15 +24,26 @@ std::optional<std::string_view> ValueOf(std::string_view item, std::string_view 
   return item.substr(key.size() + 1);
 }
 
+// A number of the mode that does not read is refused rather than taken as 0, which could leave a level that can only
+// be lost: "KeepShow:x" read as 0 would let no blueprint come.
+int NumberOf(std::string_view item, std::string_view text, std::string_view what) {
+  if (const auto problem = table_text::NumberProblem(text)) {
+    throw Malformed(item, fmt::format("has a {} that is {}", what, *problem));
+  }
+  return LenientInt(text);
+}
+
 void ReadNumber(std::string_view item, std::string_view key, int& number) {
-  if (const auto value = ValueOf(item, key)) number = LenientInt(*value);
+  if (const auto value = ValueOf(item, key)) number = NumberOf(item, *value, "value");
 }
 
 void ReadWeights(std::string_view item, std::string_view key, std::span<int> weights) {
   const auto value = ValueOf(item, key);
   if (!value) return;
   const auto parts = Split(*value, '/');
-  for (std::size_t i = 0; i < std::min(parts.size(), weights.size()); ++i) weights[i] = LenientInt(parts[i]);
+  for (std::size_t i = 0; i < std::min(parts.size(), weights.size()); ++i) {
+    weights[i] = NumberOf(item, parts[i], "weight");
+  }
 }
 
 }  // namespace
@@ -92,7 +104,7 @@ void MapData::ReadCollectGoals(std::string_view text) {
     const auto parts = Split(items[i], ':');
     if (parts.size() != 2) throw Malformed(items[i], "should be a goal code and a count, such as \"N1:20\"");
     if (i >= collectBlocks.size()) throw Malformed(items[i], fmt::format("comes after the {} goal slots", MaxCollect));
-    collectBlocks[i] = MapDataCollectBlock::FromTable(parts[0], parts[1]);
+    collectBlocks[i] = MapDataCollectBlock::FromTable(Utils::Trimmed(parts[0]), parts[1]);
   }
 }
 

@@ -8,7 +8,6 @@
 namespace {
 
 using enum IBlockType;
-using Parts = std::vector<std::string_view>;
 
 constexpr int kHitPointLevels = 3;
 
@@ -31,14 +30,19 @@ constexpr auto kChipCodes = std::to_array<ChipCode>({
     {ChipType::OreoCracker, Powerup::OreoCracker, "O", false},
 });
 
-// A run of `count` obstacle kinds. In `code`, {} stands for the place in the run, counted from `firstNumber`. A row is
-// all that a plain code or a code of the form "O2.{}" needs; the rubble and the drinks, whose codes hold more than the
-// place, are read by hand in GetBlockTypeFromString.
+// A run of `count` obstacle kinds. In `code`, {} stands for the place in the run, counted from `firstNumber`; a code
+// is read only when its place lies in its run, since a place beyond it would name some other kind or none.
 struct BlockCode {
   IBlockType first;
   std::string_view code;
   int count = 1;
   int firstNumber = 1;
+  bool takesParameters = false;  ///< Its code may be followed by "." and parts of its own.
+
+  bool IsRun() const { return code.find("{}") != std::string_view::npos; }
+  std::string_view Before() const { return code.substr(0, code.find("{}")); }
+  std::string_view After() const { return IsRun() ? code.substr(code.find("{}") + 2) : ""; }
+  std::string CodeOf(int number) const { return fmt::format(fmt::runtime(code), number); }
 };
 
 constexpr auto kBlockCodes = std::to_array<BlockCode>({
@@ -47,7 +51,7 @@ constexpr auto kBlockCodes = std::to_array<BlockCode>({
     {CandyFactory_1, "O3.{}", kColorCount},
     {Crow, "O4"},
     {RescueFriend, "O5"},
-    {PastryBag, "O6"},
+    {PastryBag, "O6", 1, 1, true},
     {MagicalCrow, "O7"},
     {Digging_HP1, "O8.H{}", kHitPointLevels},
     {Digging_HP1_Collect, "O8.H{}.C1", kHitPointLevels},
@@ -75,49 +79,44 @@ const ChipCode* FindChipCode(Value ChipCode::*column, Value value) {
   return found == kChipCodes.end() ? nullptr : found;
 }
 
-// The number in one part of an obstacle code, after `letters` leading characters.
-int NumberIn(std::string_view code, const Parts& parts, std::size_t part, std::size_t letters = 0) {
-  constexpr int kLargest = 1000;  // far beyond every kind, and safe to add to one
-  if (part < parts.size() && parts[part].size() > letters) {
-    if (const auto number = table_text::ParseInt(parts[part].substr(letters))) {
-      return std::clamp(*number, -kLargest, kLargest);
-    }
+// The place in its run that a code names, when the code has the run's form.
+std::optional<int> PlaceIn(const BlockCode& run, std::string_view code) {
+  if (!run.IsRun() || !code.starts_with(run.Before()) || !code.ends_with(run.After()) ||
+      code.size() < run.Before().size() + run.After().size()) {
+    return std::nullopt;
   }
-  throw table_text::Malformed(code, "is an obstacle code that lacks a number");
-}
-
-IBlockType DiggingFamily(const Parts& parts) {
-  if (parts.size() != 3) return Digging_HP1;
-  if (parts[2] == "C1") return Digging_HP1_Collect;
-  if (parts[2] == "B1") return Digging_HP1_Bomb1;
-  if (parts[2] == "B2") return Digging_HP1_Bomb2;
-  if (parts[2] == "B3") return Digging_HP1_Bomb3;
-  if (!parts[2].starts_with("T1")) return Digging_HP1;
-  if (parts[1].starts_with('G')) return Digging_HP1_Treasure_G1;
-  return parts[1].starts_with('S') ? Digging_HP1_Treasure_G2 : Digging_HP1_Treasure_G3;
+  return table_text::ParseInt(code.substr(run.Before().size(), code.size() - run.Before().size() - run.After().size()));
 }
 
 }  // namespace
 
 IBlockType MapData::GetBlockTypeFromString(std::string_view blockName) {
-  const Parts parts = table_text::Split(blockName, '.');
-  const std::string_view kind = parts[0];
-  if (kind == "O8") return DiggingFamily(parts) + (NumberIn(blockName, parts, 1, 1) - 1);
-  if (kind == "O11") {
-    const int color = NumberIn(blockName, parts, 1) - 1;
-    return SpriteDrink_1_HP1 + (kHitPointLevels * color + NumberIn(blockName, parts, 2, 1) - 1);
+  for (const BlockCode& row : kBlockCodes) {
+    if (!row.IsRun() && (blockName == row.code || (row.takesParameters && blockName.starts_with(row.code) &&
+                                                   blockName.substr(row.code.size()).starts_with('.')))) {
+      return row.first;
+    }
   }
-  // A run whose code is its kind and the place in it ("O2.{}") is read from the list, as the plain kinds are.
-  const auto* run = std::ranges::find(kBlockCodes, fmt::format("{}.{{}}", kind), &BlockCode::code);
-  if (run != kBlockCodes.end()) return run->first + (NumberIn(blockName, parts, 1) - run->firstNumber);
-  const auto* plain = std::ranges::find(kBlockCodes, kind, &BlockCode::code);
-  return plain == kBlockCodes.end() ? None : plain->first;
+  for (const BlockCode& run : kBlockCodes) {
+    const std::optional<int> number = PlaceIn(run, blockName);
+    if (!number) continue;
+    if (*number < run.firstNumber || *number >= run.firstNumber + run.count) {
+      throw table_text::Malformed(
+          blockName, fmt::format("is no obstacle code: its kind runs from {} to {}", run.CodeOf(run.firstNumber),
+                                 run.CodeOf(run.firstNumber + run.count - 1)));
+    }
+    return run.first + (*number - run.firstNumber);
+  }
+  const bool isRunWithoutPlace = std::ranges::any_of(
+      kBlockCodes, [&](const BlockCode& run) { return run.IsRun() && run.Before().starts_with(blockName); });
+  throw table_text::Malformed(blockName,
+                              isRunWithoutPlace ? "is an obstacle code that lacks a number" : "is no obstacle code");
 }
 
 std::string MapData::GetBlockJsonFormat(IBlockType blockType) {
-  for (const auto& [first, code, count, firstNumber] : kBlockCodes) {
-    if (IsBetween(blockType, first, first + (count - 1))) {
-      return fmt::format(fmt::runtime(code), firstNumber + (blockType - first));
+  for (const BlockCode& row : kBlockCodes) {
+    if (IsBetween(blockType, row.first, row.first + (row.count - 1))) {
+      return row.IsRun() ? row.CodeOf(row.firstNumber + (blockType - row.first)) : std::string(row.code);
     }
   }
   return {};

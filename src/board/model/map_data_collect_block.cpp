@@ -12,6 +12,7 @@ namespace {
 struct GoalCodes {
   CollectBlockType type;
   std::array<std::string_view, 8> codes;
+  bool isCounted = true;  ///< False where nothing in play counts towards the goal, so that it could never be met.
 };
 
 constexpr auto kGoalCodes = std::to_array<GoalCodes>({
@@ -29,13 +30,13 @@ constexpr auto kGoalCodes = std::to_array<GoalCodes>({
     {CollectBlockType::Crunky, {"O2", "O2.1", "O2.2", "O2.3"}},
     {CollectBlockType::ChocolateJail, {"O1"}},
     {CollectBlockType::Jelly, {"J"}},
-    {CollectBlockType::Chameleon, {"N0R"}},
-    {CollectBlockType::PastryBag, {"O6"}},
+    {CollectBlockType::Chameleon, {"N0R"}, false},
+    {CollectBlockType::PastryBag, {"O6"}, false},
     {CollectBlockType::MagicalCrow, {"O7"}},
     {CollectBlockType::MakeSimpleBomb, {"N0B"}},
     {CollectBlockType::MakeHBomb, {"N0H"}},
     {CollectBlockType::MakeVBomb, {"N0V"}},
-    {CollectBlockType::MakeCandyChip, {"N0L"}},
+    {CollectBlockType::MakeCandyChip, {"N0L"}, false},
     {CollectBlockType::MakeRainbowChip, {"N0W"}},
     {CollectBlockType::DiggingCandy, {"O8"}},
     {CollectBlockType::DiggingTreasure_G3, {"O8.3"}},
@@ -51,32 +52,35 @@ constexpr auto kGoalCodes = std::to_array<GoalCodes>({
 
 CollectBlockType MapDataCollectBlock::GetCollectBlockTypeFromString(std::string_view code) {
   if (code.empty()) return CollectBlockType::Null;
-  for (const auto& [type, codes] : kGoalCodes) {
-    if (std::ranges::find(codes, code) != codes.end()) return type;
+  for (const GoalCodes& row : kGoalCodes) {
+    if (std::ranges::find(row.codes, code) != row.codes.end()) return row.type;
   }
   return CollectBlockType::Null;
 }
 
 std::vector<std::pair<std::string_view, CollectBlockType>> MapDataCollectBlock::AllGoalCodes() {
   std::vector<std::pair<std::string_view, CollectBlockType>> all;
-  for (const auto& [type, codes] : kGoalCodes) {
-    for (const std::string_view code : codes) {
-      if (!code.empty()) all.emplace_back(code, type);
+  for (const GoalCodes& row : kGoalCodes) {
+    for (const std::string_view code : row.codes) {
+      if (!code.empty()) all.emplace_back(code, row.type);
     }
   }
   return all;
 }
 
+bool MapDataCollectBlock::IsCounted(CollectBlockType type) {
+  const auto* row = std::ranges::find(kGoalCodes, type, &GoalCodes::type);
+  return row != kGoalCodes.end() && row->isCounted;
+}
+
 MapDataCollectBlock MapDataCollectBlock::FromTable(std::string_view code, std::string_view count) {
-  if (GetCollectBlockTypeFromString(code) == CollectBlockType::Null) {
-    throw table_text::Malformed(code, "is no goal code");
+  const CollectBlockType type = GetCollectBlockTypeFromString(code);
+  if (type == CollectBlockType::Null) throw table_text::Malformed(code, "is no goal code");
+  if (!IsCounted(type)) throw table_text::Malformed(code, "is a goal that nothing in play counts towards");
+  if (const auto problem = table_text::NumberProblem(count, 1, kLargestCount)) {
+    throw table_text::Malformed(fmt::format("{}:{}", code, count), fmt::format("has a count that is {}", *problem));
   }
-  const std::optional<int> number = table_text::ParseInt(count);
-  if (!number || *number < 1) {
-    throw table_text::Malformed(fmt::format("{}:{}", code, count),
-                                fmt::format("needs a count of 1 or more, not \"{}\"", count));
-  }
-  return {std::string(code), *number};
+  return {std::string(code), table_text::LenientInt(count)};
 }
 
 std::string MapDataCollectBlock::GetJsonFormat() const {

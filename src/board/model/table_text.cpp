@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/util/utils.h"
@@ -42,6 +43,31 @@ std::optional<int> ParseInt(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::optional<std::string> NumberProblem(std::string_view text, int least, int most) {
+  text = Utils::Trimmed(text);
+  const bool negative = text.starts_with('-');
+  if (text.starts_with('+') || negative) text.remove_prefix(1);
+  const auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+  const auto point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+  if (whole.size() + fraction.size() == 0 || !std::ranges::all_of(whole, isDigit) ||
+      !std::ranges::all_of(fraction, isDigit)) {
+    return "no number";
+  }
+  if (point != std::string_view::npos) return "not whole";
+  // Beyond 18 digits a number is past every limit of an int, whatever it is.
+  constexpr std::size_t kLongest = 18;
+  const bool isLong = whole.find_first_not_of('0') != std::string_view::npos &&
+                      whole.substr(whole.find_first_not_of('0')).size() > kLongest;
+  long long value = 0;
+  if (!isLong) std::from_chars(whole.data(), whole.data() + whole.size(), value);
+  if (negative) value = -value;
+  if (isLong ? negative : value < least) return fmt::format("too small: the least is {}", least);
+  if (isLong || value > most) return fmt::format("too large: the most is {}", most);
+  return std::nullopt;
 }
 
 }  // namespace table_text

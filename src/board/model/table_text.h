@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,11 @@ void Append(std::string& list, char separator, std::string_view part);
 std::optional<int> ParseInt(std::string_view text);
 
 inline int LenientInt(std::string_view text) { return ParseInt(text).value_or(0); }
+
+/// What keeps `text` from being a whole number from `least` to `most`, such as "not whole" or "too large: the most is
+/// 9999"; nothing when it is one. The level kit says the same of its numbers.
+std::optional<std::string> NumberProblem(std::string_view text, int least = std::numeric_limits<int>::min(),
+                                         int most = std::numeric_limits<int>::max());
 
 /// Any character that is no digit counts as 0.
 constexpr int Digit(char character) { return character >= '0' && character <= '9' ? character - '0' : 0; }

@@ -20,8 +20,8 @@ constexpr std::array kModes{Score, Score, Score, BringDown, Ferrow, RescueGinger
 /// In `word`, % stands for a number from 1 to 6 and # for one from 1 to 3.
 struct Ingredient {
   std::string_view word;
-  std::string_view goal;
-  int most;  ///< On one board.
+  std::string_view goal;  ///< Empty where nothing in play counts it, as for bags, chameleons and saws.
+  int most;               ///< On one board.
 };
 
 constexpr auto kObstacles = std::to_array<Ingredient>({
@@ -30,7 +30,7 @@ constexpr auto kObstacles = std::to_array<Ingredient>({
     {"O3.%", "", 3},
     {"O4", "O4", 3},
     {"O7", "O7", 3},
-    {"O6.#.#", "O6", 2},
+    {"O6.#.#", "", 2},
     {"O9", "", 2},
     {"O12", "N0P", 2},
     {"O11.%.H#", "O11", 5},
@@ -49,8 +49,8 @@ constexpr auto kPieces = std::to_array<Ingredient>({
     {"?|", "N0V", 5},
     {"?*", "N0B", 5},
     {"@", "N0W", 4},
-    {"candy", "N0L", 6},
-    {"?~", "N0R", 5},
+    {"candy", "", 6},
+    {"?~", "", 5},
     {"_", "", 6},
     {"N%", "", 12},
     {"?*+L", "", 2},
