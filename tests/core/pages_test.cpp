@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/popup/popup_lite_message.h"
 #include "core/text/custom_localization.h"
 #include "core/text/language_type.h"
 #include "core/util/service_utility.h"
@@ -93,6 +94,30 @@ TEST(Pages, WithoutABrowserThePlayerIsToldAndTheGameGoesOn) {
   EXPECT_TRUE(log.Contains("xdg-open"));
   EXPECT_TRUE(Browser::Current().opened.empty());
   EXPECT_TRUE(game.TapNamed("pulse/play"));
+}
+
+TEST(Pages, ThePageThatCannotBeOpenedIsToldOverThePopupThatAskedForIt) {
+  GameDriver game;
+  game.Faults().noBrowser = true;
+  const auto expectToldOver = [&](const char* popup) {
+    EXPECT_EQ(game.ToastText(), CustomLocalization::TextOf("page_not_opened")) << popup;
+    const Entity& toast = PopupUtility::GetPopupLiteMessage()->entity;
+    EXPECT_TRUE(Driver::DrawnOver(toast, *Driver::FindNamed(popup).at(0))) << "the toast is hidden by " << popup;
+  };
+
+  ASSERT_TRUE(game.RunUntil([] { return !Driver::FindNamed("consent_form/main/links").empty(); }));
+  game.Run(1);
+  game.Tap(Driver::ScreenPoint(*Driver::FindNamed("consent_form/main/links").at(0)) + Vec2(100, 0));
+  game.Run(0.5);
+  expectToldOver("consent_form");
+  game.PassConsent();
+  PopupUtility::ForceClosePopupLiteMessage();
+
+  game.ReachHome();
+  game.OpenPopup(PopupType::PopupSetting);
+  ASSERT_TRUE(game.TapNamed("PopupSetting/main/contact"));
+  game.Run(0.5);
+  expectToldOver("PopupSetting");
 }
 
 TEST(Pages, ASettingNamesAShippedPageOrAnHttpsAddressAndNothingElse) {

@@ -1,3 +1,4 @@
+#include "core/text/custom_localization.h"
 #include "meta/daily/daily_rules.h"
 #include "meta/meta_fixture.h"
 #include "meta/offers/pack_rules.h"
@@ -131,6 +132,7 @@ TEST(CurrencyBar, ALifeComesBackOnceWithTheStoreOpenOverTheBar) {
   ASSERT_TRUE(game.TapNamed("main/close"));
   ASSERT_TRUE(game.TapNamed("currency/lives"));
   EXPECT_EQ(game.TopPopupType(), PopupType::None);
+  EXPECT_EQ(game.ToastText(), CustomLocalization::TextOf("lives_full_toast")) << "a full bar says so";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/boot/load_scene_utility.h"
+#include "core/text/custom_localization.h"
 #include "engine/app/key_value_store.h"
 #include "engine/draw/mesh_renderer.h"
 #include "engine/draw/sprite_renderer.h"
@@ -7,6 +8,7 @@
 #include "meta/general/popup_setting.h"
 #include "meta/meta_fixture.h"
 #include "playtest/driver/level_driver.h"
+#include "services/local/browser.h"
 
 namespace {
 
@@ -55,14 +57,21 @@ TEST(Settings, TheDeveloperPanelTakesOnlyWellFormedCommands) {
   EXPECT_EQ(std::tuple(Record().gemCount, Record().cointCount, Record().match3Data.level), std::tuple(70, 0, 800));
 }
 
-TEST(Rating, OnlyFiveStarsAreRemembered) {
+// The shipped settings have no store page to open, so five stars are answered with thanks.
+TEST(Rating, OnlyFiveStarsAreRememberedAndThanked) {
   GameDriver game;
   game.ReachHome();
-  for (const auto& [star, rated] : {std::pair{"main/star4", false}, {"main/star5", true}}) {
+  const std::tuple<const char*, bool, std::string> cases[] = {
+      {"main/star4", false, ""},
+      {"main/star5", true, CustomLocalization::TextOf("rating_thanks")},
+  };
+  for (const auto& [star, rated, toast] : cases) {
     game.OpenPopup(PopupType::PopupRating);
     ASSERT_TRUE(game.TapNamed(star));
     EXPECT_EQ(game.TopPopupType(), PopupType::None);
     EXPECT_EQ(Record().appRated, rated);
+    EXPECT_EQ(game.ToastText(), toast) << star;
+    EXPECT_TRUE(services::local::Browser::Current().opened.empty());
   }
 }
 

@@ -25,6 +25,12 @@ void TellNotOpened(const std::string& setting, std::string_view reason) {
   PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("page_not_opened"));
 }
 
+std::string SettingOf(WebPage page) {
+  constexpr std::array kSettings{"terms_url",    "privacy_url", "help_url", "store_page_url",
+                                 "fan_page_url", "contact_url", "about_url"};
+  return kSettings.at(static_cast<std::size_t>(page));
+}
+
 }  // namespace
 
 bool InternetAvailable() { return services::Get().platform->IsNetworkReachable(); }
@@ -40,10 +46,10 @@ std::optional<std::string> PageAddress(std::string_view setting, LanguageType la
   return std::nullopt;
 }
 
+bool HasAddress(WebPage page) { return !services::Setting(SettingOf(page)).empty(); }
+
 void OpenPage(WebPage page) {
-  constexpr std::array kSettings{"terms_url",    "privacy_url", "help_url", "store_page_url",
-                                 "fan_page_url", "contact_url", "about_url"};
-  const std::string setting = kSettings.at(static_cast<std::size_t>(page));
+  const std::string setting = SettingOf(page);
   const std::string address = services::Setting(setting);
   if (address.empty()) return Log::Info("No page is opened: the setting \"{}\" is blank", setting);
   const std::optional<std::string> url = PageAddress(address, CustomLocalization::CurrentLanguage());

@@ -16,6 +16,8 @@ enum class WebPage { TermsOfUse, PrivacyPolicy, Help, StorePage, FanPage, Contac
 /// Opens the page in the browser, in the current language. One whose address is blank in the settings is only
 /// logged; one that cannot be opened is logged and told to the player in a toast.
 void OpenPage(WebPage page);
+/// False when the page's setting is blank, so that `OpenPage` would open nothing.
+bool HasAddress(WebPage page);
 
 /// What the address of a page's setting opens: an "https" address as it stands, or the name of a page that ships with
 /// the game, such as "help", as the "file" address of that page in the language, or else in English. Nothing for any

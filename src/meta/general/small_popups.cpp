@@ -1,6 +1,7 @@
 #include "meta/general/small_popups.h"
 
 #include "core/player/player_data.h"
+#include "core/popup/popup_lite_message.h"
 #include "core/popup/popup_system.h"
 #include "core/text/custom_localization.h"
 #include "core/text/localization_text.h"
@@ -19,7 +20,12 @@ void PopupQuitGame::Close(bool forceDestroying) {
 
 void PopupRating::Rate5Stars() {
   PlayerData::current->appRated = true;
-  ServiceUtility::OpenPage(ServiceUtility::WebPage::StorePage);
+  // The store page is the answer to five stars; without one, the player is thanked rather than left unanswered.
+  if (ServiceUtility::HasAddress(ServiceUtility::WebPage::StorePage)) {
+    ServiceUtility::OpenPage(ServiceUtility::WebPage::StorePage);
+  } else {
+    PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("rating_thanks"));
+  }
   CloseNow();
 }
 

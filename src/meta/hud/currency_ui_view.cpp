@@ -2,6 +2,7 @@
 
 #include "core/base/global_events.h"
 #include "core/player/player_data.h"
+#include "core/popup/popup_lite_message.h"
 #include "core/popup/popup_system.h"
 #include "core/text/custom_localization.h"
 #include "core/util/date_time.h"
@@ -54,7 +55,9 @@ void CurrencyUIView::OnGemClicked() { Popup::PopupSystem::Instance().ShowPopup(P
 
 void CurrencyUIView::OnStaminaClicked() {
   Stamina& stamina = PlayerData::current->stamina;
-  if (stamina.IsFull() || stamina.IsUnlimited()) return;
+  if (stamina.IsUnlimited()) return;
+  // There is nothing to sell, but a tap that did nothing would look broken.
+  if (stamina.IsFull()) return PopupUtility::OpenPopupLiteMesage(CustomLocalization::TextOf("lives_full_toast"));
   Popup::PopupSystem::Instance().ShowPopup(PopupType::PopupStaminaStore);
 }
 

@@ -49,6 +49,8 @@ void BuildPopupLayer(Entity& root) {
   system.rootTransform = canvas.entity.AddChild("popups").Stretch();
   system.bgEffect = AddDarkEffect(*system.rootTransform);
   system.backBlocker = AddBackBlocker(*system.rootTransform);
-  system.addOnTransform = canvas.entity.AddChild("add_ons").Stretch();
+  // A toast that the consent form or a store sheet covered could not be read, so it has a layer of its own.
+  system.addOnTransform =
+      ui::AddCanvas(root.AddChild("add_on_layer"), view_layer::kToast).entity.AddChild("add_ons").Stretch();
   AddToast(*system.addOnTransform);
 }

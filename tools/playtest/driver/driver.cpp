@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/draw_list.h"
 #include "engine/draw/renderer.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scenes.h"
@@ -156,6 +157,25 @@ std::optional<Vec2> Driver::ReachablePoint(const Entity& object) {
     }
   }
   return std::nullopt;
+}
+
+bool Driver::DrawnOver(const Entity& front, const Entity& back) {
+  std::vector<DrawItem> items;
+  CollectDrawItems(items);
+  // The screen's cameras in their turn, each drawing its layer's items in their order.
+  int turn = 0;
+  std::optional<int> firstOfFront;
+  std::optional<int> lastOfBack;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->targetTexture) continue;
+    for (const DrawItem& item : items) {
+      if (item.viewLayer != camera->viewLayer) continue;
+      ++turn;
+      if (item.renderer->entity.IsWithin(front) && !firstOfFront) firstOfFront = turn;
+      if (item.renderer->entity.IsWithin(back)) lastOfBack = turn;
+    }
+  }
+  return firstOfFront && lastOfBack && *lastOfBack < *firstOfFront;
 }
 
 std::vector<Ref<Entity>> Driver::FindNamed(std::string_view name) {

@@ -75,6 +75,9 @@ class Driver {
   static Vec2 ScreenPoint(const Entity& object);
   /// A screen point at which a press reaches the object, with any button on it able to take it.
   static std::optional<Vec2> ReachablePoint(const Entity& object);
+  /// Whether the screen shows every picture and text of `front` after, and so in front of, every one of `back`.
+  /// False when either draws nothing.
+  static bool DrawnOver(const Entity& front, const Entity& back);
   /// The active objects whose path ends in `name`, such as "close" or "PopupSetting/close".
   static std::vector<Ref<Entity>> FindNamed(std::string_view name);
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-void ShootStart(Album& album) {
+void ShootStartScreens(Album& album) {
   GameDriver game(album.Options());
   album.TakeAfter(game, 0.9, "start_consent");
   game.PassConsent();
@@ -33,6 +33,20 @@ void ShootStart(Album& album) {
 
   game.TapNamed("play");
   album.TakeAfter(game, 0.5, "start_loading");
+}
+
+/// A toast stands over every popup: here the consent form's, for a page that there is no browser to open.
+void ShootToastOverConsent(Album& album) {
+  GameDriver game(album.Options());
+  game.Faults().noBrowser = true;
+  game.Run(0.9);
+  game.Tap(Driver::ScreenPoint(*Driver::FindNamed("consent_form/main/links").at(0)) + Vec2(100, 0));
+  album.TakeAfter(game, 0.5, "start_consent_toast");
+}
+
+void ShootStart(Album& album) {
+  ShootStartScreens(album);
+  ShootToastOverConsent(album);
 }
 
 void ShootServices(Album& album) {
