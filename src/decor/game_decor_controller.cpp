@@ -70,7 +70,6 @@ void GameDecorController::Awake() {
 
 void GameDecorController::BuildRoom() {
   Entity& room = Entity::Instantiate(RoomData::RoomPrefabName, roomData->RoomPrefab);
-  cameraSetup->room = room;
   const Ref<RoomFitScreen> ownFit = room.Get<RoomFitScreen>();
   ownFit ? cameraSetup->Execute(ownFit->fit) : cameraSetup->Execute();
 

@@ -1,5 +1,6 @@
 #include "core/boot/remote_config.h"
 #include "decor/home_fixture.h"
+#include "decor/rooms/camera_setup.h"
 #include "decor/rooms/item_prices.h"
 #include "decor/rooms/room_loader.h"
 #include "engine/app/files.h"
@@ -12,6 +13,10 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
+
+/// Screens of every shape that the window allows, from 4:3 through 16:9 to 21:9.
+constexpr std::array<Vec2, 6> kScreens{
+    {{1024, 768}, {1280, 720}, {1600, 720}, {2160, 1080}, {2520, 1080}, {3360, 1440}}};
 
 TEST(ItemPrices, FollowTheRoom) {
   using enum CurrencyType;
@@ -50,47 +55,55 @@ TEST(RoomFiles, AFaultNamesTheFileAndTheReason) {
 
 using Rooms = Home;
 
-// A wide screen sees less of the room's height, so the room rises a little to keep the front of its floor in view.
+// A wide screen sees the height that 16:9 sees and more of the room's sides, so the front of the floor stays in view
+// and nothing is raised.
 TEST_F(Rooms, TheViewFollowsTheWindow) {
   Arrive(0);
   struct Case {
     Vec2 window;
     double size;
-    double lift;
   };
-  for (const Case& view : {Case{{1280, 720}, 32.8125, 0}, {{1024, 768}, 35.0, 0}, {{2520, 1080}, 25.0, 1.4648438}}) {
+  for (const Case& view : {Case{{1280, 720}, 32.8125}, {{1024, 768}, 35.0}, {{2520, 1080}, 32.8125}}) {
     SCOPED_TRACE(view.window.x);
     game.GetEngine().Resize(view.window);
     game.Step();
     EXPECT_NEAR(Camera::Main()->orthographicSize, view.size, 1e-6);
-    EXPECT_NEAR(Driver::FindNamed("room").at(0)->Position().y, view.lift, 1e-6);
+    EXPECT_EQ(Driver::FindNamed("room").at(0)->Position().y, 0);
     EXPECT_TRUE(HomePlayer::IsHudShown());
   }
 }
 
-/// The boxes of the home HUD's two bars, in world units: the balances and the two buttons along the top, and the
-/// buttons along the bottom. The columns of offers at the sides stand over the walls rather than the room's top or
-/// foot.
-std::vector<std::pair<std::string, Rect>> BarBoxes() {
+/// The boxes of the home HUD's buttons, in world units, by name: the balances and the buttons along the top and the
+/// bottom, and with `columns` the offers in the columns at the sides, as far as they show.
+std::vector<std::pair<std::string, Rect>> HudBoxes(bool columns) {
   const Entity& hud = *Driver::FindNamed("canvas/hud").at(0);
+  std::vector<std::string> names{"currency/lives", "currency/gems", "currency/coins", "fan_page",     "settings",
+                                 "rooms",          "edit",          "daily_bonus",    "daily_quests", "play"};
+  if (columns) {
+    names.insert(names.end(), {"remove_ads", "starter_pack", "weekly_pack", "monthly_pack", "free_gems", "spin_wheel",
+                               "piggy_bank"});
+  }
   std::vector<std::pair<std::string, Rect>> boxes;
-  for (const char* name : {"currency/lives", "currency/gems", "currency/coins", "fan_page", "settings", "rooms", "edit",
-                           "daily_bonus", "daily_quests", "play"}) {
-    boxes.emplace_back(name, hud.Find(name)->WorldRect());
+  for (const std::string& name : names) {
+    const Entity* button = hud.Find(name);
+    if (button != nullptr && button->ActiveInHierarchy()) boxes.emplace_back(name, button->WorldRect());
   }
   return boxes;
 }
 
-// The room rises on a wide screen, and must not carry a pin under the balances at the top as it does so, nor leave
-// one on the buttons at the bottom. Every item's pin is held to that, whether it is on offer now or not, in every
-// room and on every shape of screen that the window allows.
+/// The bars of the HUD, without the columns at the sides, which stand over the walls rather than the room's top or
+/// foot.
+std::vector<std::pair<std::string, Rect>> BarBoxes() { return HudBoxes(false); }
+
+// Every item's pin, whether it is on offer now or not, keeps clear of the bars at the top and the bottom, in every room
+// and on every shape of screen that the window allows.
 TEST(RoomPins, StayClearOfTheBarsOnEveryScreen) {
   constexpr double kGapPixels = 4;
   const auto rooms = static_cast<int>(Decor::LoadRoomTable()->data.size());
   for (int room = 1; room <= rooms; ++room) {
     GameDriver game;
     game.ReachHome([room](PlayerData& record) { HomePlayer::Furnish(record, room, 0); });
-    for (const Vec2& screen : {Vec2{1024, 768}, {1280, 720}, {1600, 720}, {2160, 1080}, {2520, 1080}, {3360, 1440}}) {
+    for (const Vec2& screen : kScreens) {
       game.GetEngine().Resize(screen);
       game.Step();
       const double gap = kGapPixels * 2 * Camera::Main()->orthographicSize / screen.y;
@@ -104,6 +117,76 @@ TEST(RoomPins, StayClearOfTheBarsOnEveryScreen) {
           EXPECT_TRUE(apart) << "room " << room << " at " << screen.x << "x" << screen.y << ": the pin of "
                              << item->name << " (y " << box.min.y << " to " << box.max.y << ") meets " << name << " (y "
                              << button.min.y << " to " << button.max.y << ")";
+        }
+      }
+    }
+  }
+}
+
+/// How an item's box stands on the screen: the share of it that is in view, and for each button the share of it that
+/// the button covers and the gap between them, in screen heights.
+struct ItemInView {
+  struct Clearance {
+    std::string button;
+    double covered = 0;
+    double gap = 0;
+  };
+  double shown = 0;
+  std::vector<Clearance> clearance;
+
+  static double Area(const Rect& box) { return std::max(0.0, box.Size().x) * std::max(0.0, box.Size().y); }
+  static Rect Meet(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+  static ItemInView Of(const Rect& item, const Rect& view, const std::vector<std::pair<std::string, Rect>>& buttons) {
+    ItemInView seen{.shown = Area(Meet(item, view)) / Area(item)};
+    for (const auto& [name, button] : buttons) {
+      const Vec2 gap = glm::max(glm::max(button.min - item.max, item.min - button.max), 0.0);
+      seen.clearance.push_back({name, Area(Meet(item, button)) / Area(item), glm::length(gap) / view.Size().y});
+    }
+    return seen;
+  }
+};
+
+// A screen wider than 16:9 shows every item, in any of its looks, at least as whole as 16:9 does, and lets no button
+// cover more of it: what it gains in width goes to the room's sides, not to cutting its top or its foot. An item clear
+// of a button at 16:9 stays clear of it by a few pixels at least, though a button anchored to a corner comes closer to
+// an item on the far side of it as the corner moves out. A 4:3 screen sees less of the sides, and is left as it was.
+TEST(RoomItems, ShowAtLeastAsWholeAndAsClearOnAWideScreenAsOn16By9) {
+  constexpr double kRounding = 1e-6;
+  constexpr double kLeastGap = 8.0 / 720;
+  const auto rooms = static_cast<int>(Decor::LoadRoomTable()->data.size());
+  for (int room = 1; room <= rooms; ++room) {
+    GameDriver game;
+    game.ReachHome([room](PlayerData& record) { HomePlayer::Furnish(record, room, 0); });
+    const auto look = [&](Vec2 screen) {
+      game.GetEngine().Resize(screen);
+      game.Step();
+      std::vector<std::pair<std::string, ItemInView>> items;
+      for (const Entity* item : Driver::FindNamed("room/items").at(0)->Children()) {
+        const Rect box = item->Get<Decor::DesignItemView>()->WorldBoundsOfAllLooks().value();
+        items.emplace_back(item->name, ItemInView::Of(box, Camera::Main()->View(), HudBoxes(true)));
+      }
+      return items;
+    };
+    const auto floor = look({1280, 720});
+    for (const Vec2& screen : kScreens) {
+      if (screen.x / screen.y < kRoomAspect) continue;
+      const auto seen = look(screen);
+      ASSERT_EQ(seen.size(), floor.size());
+      for (std::size_t item = 0; item < seen.size(); ++item) {
+        const auto& [id, now] = seen[item];
+        const ItemInView& was = floor[item].second;
+        const std::string where = fmt::format("room {} at {}x{}: {}", room, screen.x, screen.y, id);
+        EXPECT_GE(now.shown, was.shown - kRounding)
+            << where << " shows " << now.shown << " of itself, not " << was.shown;
+        ASSERT_EQ(now.clearance.size(), was.clearance.size()) << where;
+        for (std::size_t button = 0; button < now.clearance.size(); ++button) {
+          const ItemInView::Clearance& clear = now.clearance[button];
+          EXPECT_LE(clear.covered, was.clearance[button].covered + kRounding)
+              << where << " is " << clear.covered << " covered by " << clear.button << ", not "
+              << was.clearance[button].covered;
+          EXPECT_GE(clear.gap, std::min(was.clearance[button].gap, kLeastGap) - kRounding)
+              << where << " is " << clear.gap << " from " << clear.button << ", not " << was.clearance[button].gap;
         }
       }
     }

@@ -31,6 +31,12 @@ class RoomChecks(unittest.TestCase):
         del room["items"][14:]
         self.assertEqual(faults(room), ["it has 14 items and needs at least 15"])
 
+    def test_nothing_past_the_sides(self):
+        room = living_room()
+        room["background"] = room["background"][:1]
+        self.assertEqual(faults(room), ["its background needs beyond_left and beyond_right, or a screen wider than 16:9"
+                                        " sees nothing at the sides"])
+
     def test_a_spoiled_item_is_named_with_the_reason(self):
         cases = (
             ("cat_bed", {"id": "sofa"}, "the id sofa is repeated"),

@@ -82,6 +82,9 @@ def faults(room, pictures, texts):
     for first, second in combinations(items, 2):
         if math.dist(first["icon"], second["icon"]) < ICON_SIZE:
             yield f"the icons of {first['id']} and {second['id']} overlap"
+    sides = {layer["sprite"].rpartition("/")[2] for layer in room["background"]}
+    if not {"beyond_left", "beyond_right"} <= sides:
+        yield "its background needs beyond_left and beyond_right, or a screen wider than 16:9 sees nothing at the sides"
     yield from (f"the picture {name} is missing" for name in named_pictures(room) if name not in pictures)
     yield from (f"the text {key} is missing" for key in named_texts(room) if key not in texts)
 

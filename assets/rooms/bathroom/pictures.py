@@ -1,7 +1,7 @@
 """Where everything stands in the bathroom."""
 
 from drawkit.room.layout import Piece, each, room_pictures
-from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL
+from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL, beyond
 from rooms.bathroom import extras, fittings, shell
 
 WASHSTAND, TOILET = 158, 306
@@ -36,4 +36,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES)
+    return room_pictures(__file__, PIECES, beyond=beyond)

@@ -1,7 +1,7 @@
 """Where everything stands in the bedroom."""
 
 from drawkit.room.layout import Piece, room_pictures
-from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL
+from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL, beyond
 from rooms.bedroom import dressing, shell, sleeping
 
 NIGHTSTANDS = (sleeping.drawer_nightstand, sleeping.round_nightstand, sleeping.open_nightstand)
@@ -37,4 +37,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES)
+    return room_pictures(__file__, PIECES, beyond=beyond)

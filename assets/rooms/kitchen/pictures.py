@@ -3,7 +3,7 @@
 from functools import partial
 
 from drawkit.room.layout import Piece, each, room_pictures
-from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL
+from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL, beyond
 from rooms.kitchen import dining, shell, units
 
 STYLES = (units.SHAKER, units.SLATTED, units.SLEEK)
@@ -42,4 +42,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES)
+    return room_pictures(__file__, PIECES, beyond=beyond)

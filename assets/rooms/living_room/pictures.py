@@ -1,7 +1,7 @@
 """Where everything stands in the living room."""
 
 from drawkit.room.layout import Piece, room_pictures
-from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL
+from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL, beyond
 from rooms.living_room import accents, hearth, seating, shell
 
 PIECES = {
@@ -33,4 +33,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES)
+    return room_pictures(__file__, PIECES, beyond=beyond)

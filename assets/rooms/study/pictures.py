@@ -1,7 +1,7 @@
 """Where everything stands in the study."""
 
 from drawkit.room.layout import Piece, room_pictures
-from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL
+from drawkit.room.shell import FLOOR_DETAIL, WALL_DETAIL, beyond
 from rooms.study import desk, shell, treasures
 
 DESK = (205, 225)
@@ -33,4 +33,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES)
+    return room_pictures(__file__, PIECES, beyond=beyond)

@@ -5,7 +5,7 @@ import random
 from drawkit.colour import PLUM
 from drawkit.room import hangings, joinery, plants, shabby, shell, surfaces
 from drawkit.room.geometry import arc, arch, oblong, oval, spaced
-from drawkit.room.layout import HALF_HEIGHT, HALF_WIDTH
+from drawkit.room.layout import HALF_HEIGHT, HALF_WIDTH, WIDEST
 from drawkit.room.paint import (BRASS, CHINA, CLAY, CORAL, DENIM, GLASS, IRON, IVORY, LAMPLIGHT, LEAF, LILAC, MUSTARD,
                                 OAK, ROSE, STONE, TEAL, WALNUT, tone)
 
@@ -14,30 +14,71 @@ LENGTH = shell.WALL_LENGTH
 DOORS = oblong(0, 2, 128, 198)
 
 
+SKY, MEADOW = ("#6cc0f5", "#e6f6fb"), ("#9ad67c", "#5fb45c")
+
+
 def garden(d):
-    s, rng = shell.screen(d), random.Random(8)
-    left = -HALF_WIDTH
+    s, left = shell.screen(d), -HALF_WIDTH
     with s.clip([(left, HALF_HEIGHT), (60, HALF_HEIGHT), (60, 0), (left, -300)]):
-        s.rect(left, 120, 720, HALF_HEIGHT - 120, ("#6cc0f5", "#e6f6fb"))
-        for x, y, size in ((-520, 305, 26), (-250, 335, 20), (-110, 275, 14)):
-            shell.cloud(s, x, y, size)
-        s.blob([(-800, 100), (-660, 235), (-450, 205), (-230, 245), (0, 210), (150, 100)], "#a9d8c0")
-        s.blob([(-800, 60), (-640, 180), (-400, 195), (-160, 170), (80, 190), (150, 40)], "#a2d88c")
-        s.rect(left, -300, 720, 445, ("#9ad67c", "#5fb45c"))
-        for x in range(left, 60, 46):
+        _meadow(s)
+
+
+def beyond(d):
+    """What a screen wider than 16:9 sees past the sides: the garden going on to the left, past the end of the fence
+    and down to the foot of the screen, and on the right, past the end of the house, the lawn, trees and sky."""
+    s = shell.screen(d)
+    _meadow(s, wide=True)
+    shell.beyond_the_walls(s, (1,), SKY)
+    d.box(HALF_WIDTH - 1, -shell.WALL_THICKNESS, -6, 1, shell.WALL_THICKNESS, EAVES + 6, IVORY)
+    s.rect(HALF_WIDTH, 40, 12, HALF_HEIGHT - 40, (IVORY, tone(IVORY, -0.08)), edge=tone(IVORY, -0.4))  # the verge
+
+
+def _meadow(s, wide=False):
+    """The garden beyond the fence. When `wide`, it goes on past the left edge of what 16:9 sees: what is added first
+    lies under the rest, what is added last stands too far out to touch it, and all in between is drawn as it is
+    without, so that the garden's own picture and the one past the sides meet with no seam."""
+    rng, left, far = random.Random(8), -HALF_WIDTH, -WIDEST
+    if wide:
+        s.rect(far, 120, left - far, HALF_HEIGHT - 120, SKY)
+        s.blob([(-1000, 90), (-900, 205), (-720, 215), (-600, 120)], "#a9d8c0")
+    s.rect(left, 120, 720, HALF_HEIGHT - 120, SKY)
+    for x, y, size in ((-520, 305, 26), (-250, 335, 20), (-110, 275, 14)):
+        shell.cloud(s, x, y, size)
+    s.blob([(-800, 100), (-660, 235), (-450, 205), (-230, 245), (0, 210), (150, 100)], "#a9d8c0")
+    s.blob([(-800, 60), (-640, 180), (-400, 195), (-160, 170), (80, 190), (150, 40)], "#a2d88c")
+    s.rect(left, -300, 720, 445, MEADOW)
+    if wide:
+        s.rect(far, -300, left - far, 445, MEADOW)
+        s.rect(far, -HALF_HEIGHT, left + 720 - far, HALF_HEIGHT - 299, MEADOW[1])
+    for x in range(left, 60, 46):
+        shell.treetop(s, x + rng.uniform(-14, 14), 152 + rng.uniform(-8, 4), rng.uniform(30, 40), "#74c280", rng)
+    s.oval(-470, 60, 112, 34, ("#8fd8f0", "#5fbce4"), edge="#c9ecc0")
+    for x, y in ((-510, 62), (-450, 48), (-424, 70)):
+        s.oval(x, y, 11, 4.5, LEAF)
+        plants.flower(s, x + 2, y + 3, 4, ROSE)
+    for _ in range(70):
+        x, y = rng.uniform(left, 0), rng.uniform(-220, 112)
+        if abs(x + 470) > 120 or abs(y - 60) > 42:
+            _tuft(s, x, y, rng)
+    for x, y, size in ((-610, 95, 52), (-285, 140, 56), (-70, 180, 66)):
+        _tree(s, x, y, size, rng)
+    if wide:
+        rng = random.Random(9)
+        for x in range(-744, far - 46, -46):
             shell.treetop(s, x + rng.uniform(-14, 14), 152 + rng.uniform(-8, 4), rng.uniform(30, 40), "#74c280", rng)
-        s.oval(-470, 60, 112, 34, ("#8fd8f0", "#5fbce4"), edge="#c9ecc0")
-        for x, y in ((-510, 62), (-450, 48), (-424, 70)):
-            s.oval(x, y, 11, 4.5, LEAF)
-            plants.flower(s, x + 2, y + 3, 4, ROSE)
-        for _ in range(70):
-            x, y = rng.uniform(left, 0), rng.uniform(-220, 112)
-            if abs(x + 470) > 120 or abs(y - 60) > 42:
-                s.line([(x - 4, y + 5), (x, y), (x, y + 7), (x, y), (x + 4, y + 5)], "#4fa858", 1.2)
-                s.dot(x + 12, y + 4, 2.2, rng.choice((CHINA, MUSTARD, ROSE)))
-        for x, y, size in ((-610, 95, 52), (-285, 140, 56), (-70, 180, 66)):
-            s.line([(x, y - size * 1.45), (x, y)], "#9c7050", size / 5)
-            shell.treetop(s, x, y, size, "#58b468", rng)
+        for _ in range(30):
+            _tuft(s, rng.uniform(far, -680), rng.uniform(-HALF_HEIGHT, 112), rng)
+        _tree(s, -780, 120, 50, rng)
+
+
+def _tuft(s, x, y, rng):
+    s.line([(x - 4, y + 5), (x, y), (x, y + 7), (x, y), (x + 4, y + 5)], "#4fa858", 1.2)
+    s.dot(x + 12, y + 4, 2.2, rng.choice((CHINA, MUSTARD, ROSE)))
+
+
+def _tree(s, x, y, size, rng):
+    s.line([(x, y - size * 1.45), (x, y)], "#9c7050", size / 5)
+    shell.treetop(s, x, y, size, "#58b468", rng)
 
 
 def _house(d, decorate, roof, trim=IVORY):

@@ -36,4 +36,4 @@ PIECES = {
 
 
 def pictures():
-    return room_pictures(__file__, PIECES, background={"garden": grounds.garden})
+    return room_pictures(__file__, PIECES, background={"garden": grounds.garden}, beyond=grounds.beyond)

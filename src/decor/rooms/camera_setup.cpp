@@ -5,7 +5,6 @@
 
 void CameraSetup::Execute() const {
   for (Camera* camera : cameras) camera->orthographicSize = fit.OrthographicSize(Screen::Aspect());
-  if (room) room->SetPosition({0, fit.RoomLift(Screen::Aspect())});
   // What is placed over the room in this frame needs the canvases to have followed.
   for (Canvas* canvas : Scenes::FindAll<Canvas>()) canvas->Fit();
 }

@@ -4,22 +4,20 @@
 
 #include "core/prelude.h"
 
-/// How much of a room is in view: the width that the widest screen sees, as far as the room is tall enough for it.
+/// The shape of screen that rooms are drawn for: what it sees of a room, a wider screen sees too.
+inline constexpr double kRoomAspect = 16.0 / 9;
+
+/// How much of a room is in view. A screen of the room's shape sees `minCameraOrthoSize` of height above and below the
+/// middle; a narrower one sees the same width, as far as `maxCameraOrthoSize` of height allows, and a wider one the
+/// same height and more of the room's sides, so that whatever 16:9 shows whole, a wider screen shows whole.
 struct CameraFit {
   double OrthographicSize(double aspect) const {
-    return std::min(maxCameraRatio.x / maxCameraRatio.y * minCameraOrthoSize / aspect, maxCameraOrthoSize);
-  }
-  /// How far the room is raised on a screen wider than 16:9, which sees less of its height: three sixteenths of what
-  /// it loses. At 21:9 the HUD's two bars leave the icons a band only a little taller than the one they may stand in,
-  /// and that lift puts it midway, so that the lowest pins clear the buttons along the bottom by as much as the
-  /// highest ones clear the balances along the top.
-  double RoomLift(double aspect) const {
-    return std::max(0.0, (OrthographicSize(16.0 / 9) - OrthographicSize(aspect)) * 3 / 16);
+    if (aspect >= kRoomAspect) return minCameraOrthoSize;
+    return std::min(minCameraOrthoSize * kRoomAspect / aspect, maxCameraOrthoSize);
   }
 
   double maxCameraOrthoSize = 35;
-  Vec2 maxCameraRatio{21, 9};
-  double minCameraOrthoSize = 25;
+  double minCameraOrthoSize = 32.8125;
 };
 
 /// On a room that wants another fit than the scene's.
@@ -38,5 +36,4 @@ class CameraSetup : public Component {
 
   CameraFit fit;
   std::vector<Ref<Camera>> cameras;
-  Ref<Entity> room;  ///< Raised by the fit's lift.
 };

@@ -92,8 +92,7 @@ RoomLayout ReadLayout(const Json& room) {
   };
   RoomLayout layout{Each(room.at("background"), readLayer), Each(room.at("items"), ReadItem), std::nullopt};
   if (const auto fit = room.find("fitScreen"); fit != room.end()) {
-    layout.fitScreen = {fit->at("maxCameraOrthoSize"), ReadPoint(fit->at("maxCameraRatio")),
-                        fit->at("minCameraOrthoSize")};
+    layout.fitScreen = {fit->at("maxCameraOrthoSize"), fit->at("minCameraOrthoSize")};
   }
   return layout;
 }

@@ -11,7 +11,9 @@ from .canvas import Canvas
 from .drawing import Drawing
 
 UNITS = 50 * 21 / 9 / 1280  # world units per drawing pixel: the home camera's width over a window's
-HALF_WIDTH, HALF_HEIGHT = 652, 396  # all that any screen shows, and a little more
+HALF_WIDTH, HALF_HEIGHT = 652, 396  # all that 16:9 shows across and any screen shows up, and a little more
+SIXTEEN_NINE = 640  # half of what 16:9 shows across
+WIDEST = 852  # half of all that a 21:9 screen shows across, and a little more: what is past the sides of 16:9
 THUMBNAIL_SIZE = 72  # canvas units
 CIRCLE_SIZE = 300
 CIRCLE_VIEW = 740  # how many drawing pixels the round picture shows
@@ -52,10 +54,10 @@ def _draw(name, piece, function):
     return canvas
 
 
-def _in_place(name, canvas):
+def _in_place(name, canvas, across=(-HALF_WIDTH, HALF_WIDTH)):
     extent = canvas.extent
-    left, top = math.floor(max(extent.left, -HALF_WIDTH)), math.floor(max(extent.top, -HALF_HEIGHT))
-    right, bottom = math.ceil(min(extent.right, HALF_WIDTH)), math.ceil(min(extent.bottom, HALF_HEIGHT))
+    left, top = math.floor(max(extent.left, across[0])), math.floor(max(extent.top, -HALF_HEIGHT))
+    right, bottom = math.ceil(min(extent.right, across[1])), math.ceil(min(extent.bottom, HALF_HEIGHT))
     return Picture(name, (left, top, right - left, bottom - top), canvas.svg(), units=UNITS, density=1)
 
 
@@ -77,8 +79,11 @@ def _thumbnail(name, canvas, detail):
     return _close_up(name, canvas.svg(ambient=False), *middle, view, THUMBNAIL_SIZE)
 
 
-def room_pictures(script, pieces, background=None):
-    """The pictures of the room in whose folder `script` lies, with the thumbnails that its room.json asks for."""
+def room_pictures(script, pieces, background=None, beyond=None):
+    """The pictures of the room in whose folder `script` lies, with the thumbnails that its room.json asks for.
+    `beyond(d)` draws what a screen wider than 16:9 sees past the sides, which becomes the pictures `beyond_left`
+    and `beyond_right`. Each begins where 16:9 ends, so that it changes nothing that 16:9 shows; what it draws as the
+    pictures over it do, such as the garden above the walls, goes on where they are cut off with no seam."""
     folder = Path(script).parent
     room = json.loads((folder / "room.json").read_text())
     prefix = f"rooms/{folder.name}/"
@@ -92,5 +97,9 @@ def room_pictures(script, pieces, background=None):
                 yield _thumbnail(f"{name}_thumb", canvases[name], piece.detail)
     for name, canvas in canvases.items():
         yield _in_place(name, canvas)
+    if beyond:
+        sides = _draw(prefix + "beyond", Piece(()), beyond)
+        for side, across in (("left", (-WIDEST, -SIXTEEN_NINE)), ("right", (SIXTEEN_NINE, WIDEST))):
+            yield _in_place(f"{prefix}beyond_{side}", sides, across)
     furnished = "".join(canvases[name].svg() for name in layers(room, lambda _: 0) if name in canvases)
     yield _close_up(prefix + "circle", furnished, 0, 10, CIRCLE_VIEW, CIRCLE_SIZE, radius=CIRCLE_SIZE / 2)

@@ -4,7 +4,7 @@ import random
 
 from ..colour import PLUM
 from .geometry import oblong, path, project, scalloped
-from .layout import HALF_HEIGHT, HALF_WIDTH
+from .layout import HALF_HEIGHT, HALF_WIDTH, SIXTEEN_NINE, WIDEST
 from .paint import IVORY, tone
 from .sheet import Sheet
 
@@ -47,13 +47,43 @@ def treetop(s, x, y, size, colour, rng):
         s.shape(scalloped(x + across, y + up, radius, radius * 0.75, 7, 0.2), tone(colour, 0.22), opacity=0.6)
 
 
-def _garden(d):
+TREES = (("#a9dcb0", 40, 52), ("#7cc885", -8, 46))  # the colour, lift and size of the far row and of the near one
+
+
+def _garden(d, half_width=HALF_WIDTH):
     s, rng = screen(d), random.Random(3)
-    s.rect(-HALF_WIDTH, 70, 2 * HALF_WIDTH, HALF_HEIGHT - 70, ("#7cc8f5", "#d9f2fb"))
+    s.rect(-half_width, 70, 2 * half_width, HALF_HEIGHT - 70, ("#7cc8f5", "#d9f2fb"))
     for side in (-1, 1):
         cloud(s, side * 500 + 25, 332 + side * 8, 22)
-        for colour, lift, size in (("#a9dcb0", 40, 52), ("#7cc885", -8, 46)):
+        for colour, lift, size in TREES:
             for x in range(262, 760, 64):
+                treetop(s, side * (x + rng.uniform(-14, 14)), 392 - x * 0.4 + lift + rng.uniform(-22, 6), size, colour,
+                        rng)
+
+
+def beyond(d, trim=IVORY):
+    """What a screen wider than 16:9 sees past the sides of a room: the garden above the walls going on, the cut ends
+    of the walls, and the lawn and the trees beyond them."""
+    _garden(d, WIDEST)
+    beyond_the_walls(screen(d))
+    for wall in (d.swapped(), d):
+        wall.box(HALF_WIDTH - 1, -WALL_THICKNESS, -6, 1, WALL_THICKNESS, WALL_HEIGHT + 5, trim)
+
+
+def beyond_the_walls(s, sides=(-1, 1), sky=None):
+    """The lawn past the end of the walls on the left (-1) or the right (1), the trees going on along it and, given
+    its colours, the sky above it."""
+    rng = random.Random(4)
+    for side in sides:
+        if sky:
+            s.rect(min(side * SIXTEEN_NINE, side * WIDEST), 0, WIDEST - SIXTEEN_NINE, HALF_HEIGHT, sky)
+        top = [(side * x, 392 - x * 0.4 - 16) for x in (SIXTEEN_NINE, WIDEST)]
+        s.shape([*top, (side * WIDEST, -HALF_HEIGHT), (side * SIXTEEN_NINE, -HALF_HEIGHT)], ("#8fd18a", "#6fbf73"))
+        for _ in range(26):
+            x, y = rng.uniform(HALF_WIDTH + 10, WIDEST), rng.uniform(-HALF_HEIGHT, 0)
+            s.shape([(side * (x - 4), y), (side * x, y + 9), (side * (x + 4), y)], "#5aae62", opacity=0.5)
+        for colour, lift, size in TREES:
+            for x in range(774, WIDEST + 60, 64):
                 treetop(s, side * (x + rng.uniform(-14, 14)), 392 - x * 0.4 + lift + rng.uniform(-22, 6), size, colour,
                         rng)
 

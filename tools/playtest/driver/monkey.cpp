@@ -4,6 +4,7 @@
 #include "core/boot/game_hub.h"
 #include "core/player/model.h"
 #include "decor/rooms/room_data.h"
+#include "engine/app/window_size.h"
 #include "engine/draw/camera.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scenes.h"
@@ -150,7 +151,7 @@ void Monkey::Pause() {
 
 void Monkey::Resize() {
   const double height = OneOf({540, 720, 768, 1080, 1440});
-  game.GetEngine().Resize({std::round(height * dice.Range(4.0 / 3, 21.0 / 9)), height});
+  game.GetEngine().Resize({std::round(height * dice.Range(engine::kNarrowestAspect, engine::kWidestAspect)), height});
 }
 
 void Monkey::JumpClock() { Clock::Jump(std::chrono::hours(OneOf({-24 * 40, -25, -1, 1, 5, 24, 24, 24 * 8, 24 * 40}))); }
