@@ -75,6 +75,7 @@ void GameDriver::ReachHomeForTheFirstTime(const RecordSetUp& setUp) {
 }
 
 void GameDriver::InitGame() {
+  Resources::Folder();  // names a missing assets folder, before the tables that could not be read fail one by one
   GameHub::Instance().InitGame();
   ApplyLanguage();
 }
