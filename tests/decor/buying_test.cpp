@@ -82,14 +82,6 @@ TEST_F(Buying, APaidItemLeavesThePickerOnlyWithALookAndIsBoughtFromThen) {
   EXPECT_THAT(StoredItems(), testing::Contains(testing::FieldsAre("sofa", 0, 0b011)));
 }
 
-/// Gives an item no free look, as a faulty table might: its picker then keeps its way out, and the item can be left
-/// paid for without one.
-void TakeFreeLooks(const std::string& id) {
-  Decor::DesignItemData& data = *HomePlayer::Item(id).primaryData;
-  data.variantCosts.assign(3, {CurrencyType::Gem, 5});
-  data.variantUnlockedBits = 0;
-}
-
 // An item left paid for by its picker's way out keeps its pin, and its button in edit mode leads back to the picker,
 // once edit mode stands as its Done button needs it to; nothing is charged again.
 TEST_F(Buying, AnItemLeftPaidForLeadsBackToItsPickerFromEditMode) {
@@ -97,7 +89,7 @@ TEST_F(Buying, AnItemLeftPaidForLeadsBackToItsPickerFromEditMode) {
     return HomePlayer::Item(id).GetIcon().Find("pin")->Get<SpriteRenderer>()->sprite;
   };
   Arrive(2, 1000, 5);
-  TakeFreeLooks("rug");
+  HomePlayer::TakeFreeLooks("rug");
   ASSERT_TRUE(player.Pay("rug") && game.TapNamed("picker/cancel"));
   game.Run(0.6);
   EXPECT_FALSE(Data("rug").unlocked);
@@ -162,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(ByAKillOrAQuit, PaidWhenTheGameEnds, testing::Values(En
 // A table that gives an item no free look must not trap a player without gems in its picker.
 TEST_F(Buying, AnItemWithNoFreeLookKeepsThePickersWayOut) {
   Arrive(2);
-  TakeFreeLooks("sofa");
+  HomePlayer::TakeFreeLooks("sofa");
   ASSERT_TRUE(player.Pay("sofa"));
   ASSERT_TRUE(game.TapNamed("picker/cancel"));
   game.Run(0.6);
@@ -175,7 +167,7 @@ TEST_F(Buying, AnItemWithNoFreeLookKeepsThePickersWayOut) {
 TEST_F(Buying, WhatIsBoughtOrPaidForOutlastsALevel) {
   Arrive(1);
   ASSERT_TRUE(player.Buy("sofa", 1));
-  TakeFreeLooks("floor");
+  HomePlayer::TakeFreeLooks("floor");
   ASSERT_TRUE(player.Pay("floor") && game.TapNamed("picker/cancel"));
   game.Run(0.6);
   ASSERT_TRUE(game.TapNamed("hud/play") && game.WaitForPopup(PopupType::PopupGameStart) && game.TapNamed("ButtonPlay"));

@@ -42,6 +42,12 @@ Decor::DesignItemView& HomePlayer::Item(const std::string& id) {
   throw std::invalid_argument("the room has no item " + id);
 }
 
+void HomePlayer::TakeFreeLooks(const std::string& id) {
+  Decor::DesignItemData& data = *Item(id).primaryData;
+  data.variantCosts.assign(data.variantCount, {CurrencyType::Gem, 5});
+  data.variantUnlockedBits = 0;
+}
+
 std::vector<std::string> HomePlayer::OfferedIds() {
   std::vector<std::string> ids;
   for (const Decor::DesignItemView* item : Items()) {

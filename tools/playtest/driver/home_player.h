@@ -24,6 +24,9 @@ class HomePlayer {
   static Decor::DesignItemView& Item(const std::string& id);
   /// The items whose icons show, in the room's order.
   static std::vector<std::string> OfferedIds();
+  /// Gives an item no free look, as a faulty table might: its picker then keeps its way out, and the item can be left
+  /// paid for without one.
+  static void TakeFreeLooks(const std::string& id);
 
   static bool IsTalking() { return IsShown("canvas/dialogue"); }
   static bool IsTutorialShown() { return IsShown("room_tutorial"); }

@@ -1,6 +1,5 @@
 #include <stdexcept>
 
-#include "decor/items/design_item_view.h"
 #include "decor/rooms/room_loader.h"
 #include "playtest/driver/home_player.h"
 #include "playtest/shots/groups.h"
@@ -110,9 +109,7 @@ void ShootViews(Album& album) {
   // The picker of an item not yet bought keeps a way out only when its table gives it no free look; then the item
   // can wait, paid for, under the brush.
   const std::string paid = HomePlayer::OfferedIds().at(0);
-  Decor::DesignItemData& data = *HomePlayer::Item(paid).primaryData;
-  data.variantCosts.assign(data.variantCount, {CurrencyType::Gem, 5});
-  data.variantUnlockedBits = 0;
+  HomePlayer::TakeFreeLooks(paid);
   Require(player.Pay(paid) && game.TapNamed("picker/cancel"), "an item left paid for");
   album.TakeAfter(game, 1, "home_paid_waiting");
   Require(game.TapNamed("hud/edit"), "edit mode");
